@@ -1,0 +1,97 @@
+#include "TFileStream.h"
+
+#include "Exceptions.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+TStreamSeam realSeam;
+TStreamSeam* seam = &realSeam;
+
+} // namespace
+
+ssize_t TStreamSeam::Read(int fd, void* buffer, size_t count, int64_t position) {
+    return ::pread(fd, buffer, count, static_cast<off_t>(position));
+}
+
+ssize_t TStreamSeam::Write(int fd, const void* buffer, size_t count, int64_t position) {
+    return ::pwrite(fd, buffer, count, static_cast<off_t>(position));
+}
+
+int64_t TStreamSeam::Size(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return -1;
+    return st.st_size;
+}
+
+void TFileStream::SetSeam(TStreamSeam* newSeam) {
+    seam = newSeam ? newSeam : &realSeam;
+}
+
+TFileStream::TFileStream(const std::string& fileName) : fileName_(fileName) {
+    fd_ = ::open(fileName.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd_ < 0)
+        throw EFOpenError(fileName);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        throw EFOpenError(fileName);
+    }
+}
+
+TFileStream::~TFileStream() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+int64_t TFileStream::Seek(int64_t offset) {
+    position_ = offset < 0 ? 0 : offset;
+    return position_;
+}
+
+int64_t TFileStream::Size() const {
+    return seam->Size(fd_);
+}
+
+size_t TFileStream::Read(void* buffer, size_t count) {
+    auto* out = static_cast<char*>(buffer);
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = seam->Read(fd_, out + done, count - done, position_);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+        position_ += n;
+    }
+    return done;
+}
+
+void TFileStream::ReadBuffer(void* buffer, size_t count) {
+    if (Read(buffer, count) != count)
+        throw EReadError();
+}
+
+void TFileStream::Write(const void* buffer, size_t count) {
+    const int64_t size = Size();
+    if (size < 0 || position_ > size || static_cast<int64_t>(count) > size - position_)
+        throw EWriteError();
+    const auto* in = static_cast<const char*>(buffer);
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = seam->Write(fd_, in + done, count - done, position_);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw EWriteError();
+        done += static_cast<size_t>(n);
+        position_ += n;
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <sys/types.h>
+
+// The system calls behind a TFileStream. Tests install their own to make
+// reads or writes fail, come up short, or to watch every write.
+class TStreamSeam {
+public:
+    virtual ~TStreamSeam() = default;
+    virtual ssize_t Read(int fd, void* buffer, size_t count, int64_t position);
+    virtual ssize_t Write(int fd, const void* buffer, size_t count, int64_t position);
+    virtual int64_t Size(int fd);
+};
+
+// A stream on an existing file, opened for reading and writing and shared with
+// other programs. It never creates, truncates or lengthens the file.
+class TFileStream {
+public:
+    explicit TFileStream(const std::string& fileName);
+    ~TFileStream();
+    TFileStream(const TFileStream&) = delete;
+    TFileStream& operator=(const TFileStream&) = delete;
+
+    const std::string& FileName() const { return fileName_; }
+    int64_t Position() const { return position_; }
+    int64_t Seek(int64_t offset); // from the start of the file
+    int64_t Size() const;
+
+    // Reads what the file holds, up to count bytes; returns the bytes read.
+    size_t Read(void* buffer, size_t count);
+    // Reads exactly count bytes, else EReadError.
+    void ReadBuffer(void* buffer, size_t count);
+    // Writes all count bytes inside the file, else EWriteError; nothing is
+    // written when the bytes would reach past the end of the file.
+    void Write(const void* buffer, size_t count);
+
+    // Replaces the system calls of every stream; nullptr restores the real ones.
+    static void SetSeam(TStreamSeam* seam);
+
+private:
+    std::string fileName_;
+    int fd_ = -1;
+    int64_t position_ = 0;
+};

@@ -1,0 +1,3 @@
+#include "krCity.h"
+
+TcmCities cmCities;

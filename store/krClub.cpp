@@ -1,0 +1,3 @@
+#include "krClub.h"
+
+TcmClubs cmClubs;

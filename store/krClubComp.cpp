@@ -1,0 +1,3 @@
+#include "krClubComp.h"
+
+TcmClubComps cmClubComps;

@@ -1,0 +1,3 @@
+#include "krContinent.h"
+
+TcmContinents cmContinents;

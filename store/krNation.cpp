@@ -1,0 +1,3 @@
+#include "krNation.h"
+
+TcmNations cmNations;

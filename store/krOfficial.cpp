@@ -1,0 +1,3 @@
+#include "krOfficial.h"
+
+TcmOfficials cmOfficials;

@@ -1,0 +1,3 @@
+#include "krStadium.h"
+
+TcmStadiums cmStadiums;

@@ -1,0 +1,34 @@
+#include "krTable.h"
+
+void ReadRecords(int32_t offset, int32_t count, int32_t RecordSize, int32_t& DataOffset,
+                 int32_t& Count, void* (*resize)(void* items, int32_t count), void* items) {
+    if (count < 0)
+        throw ERangeError();
+    TFileStream& stream = Savegame();
+    const int64_t bytes = int64_t{count} * RecordSize;
+    // A count the file cannot hold fails before anything is allocated for it.
+    if (int64_t{offset} + bytes > stream.Size())
+        throw EReadError();
+    void* data = resize(items, count);
+    DataOffset = offset;
+    Count = count;
+    stream.Seek(offset);
+    stream.ReadBuffer(data, static_cast<std::size_t>(bytes));
+}
+
+void LoadTable(int32_t EntryPos, int32_t RecordSize, int32_t& DataOffset, int32_t& Count,
+               void* (*resize)(void* items, int32_t count), void* items) {
+    int32_t offset = DataOffset;
+    int32_t count = Count;
+    SeekEntry(EntryPos, offset, count, RecordSize);
+    ReadRecords(offset, count, RecordSize, DataOffset, Count, resize, items);
+}
+
+void WriteRecord(int32_t DataOffset, int32_t RecordSize, int32_t Count, int32_t Index,
+                 const void* record) {
+    if (Index < 0 || Index >= Count)
+        throw ERangeError();
+    TFileStream& stream = Savegame();
+    stream.Seek(int64_t{DataOffset} + int64_t{Index} * RecordSize);
+    stream.Write(record, static_cast<std::size_t>(RecordSize));
+}

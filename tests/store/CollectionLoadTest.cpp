@@ -1,0 +1,160 @@
+#include "RecordingSeam.h"
+#include "StoreTest.h"
+
+#include <dirent.h>
+
+namespace {
+
+class CollectionLoad : public StoreTest {};
+
+int OpenFileCount() {
+    int n = 0;
+    if (DIR* d = ::opendir("/proc/self/fd")) {
+        while (::readdir(d))
+            ++n;
+        ::closedir(d);
+    }
+    return n;
+}
+
+SavegameBuilder ContinentsOfSize(uint32_t size) {
+    SavegameBuilder b;
+    std::string data(size, '\0');
+    for (uint32_t i = 0; i < size; ++i)
+        data[i] = static_cast<char>(i * 7);
+    b.Entry(0).Data = data;
+    return b;
+}
+
+TEST_F(CollectionLoad, CountsWholeRecordsOfTheEntrySize) {
+    struct Case {
+        uint32_t size;
+        int32_t count;
+    } cases[] = {{1000, 5}, {198, 1}, {197, 0}, {0, 0}, {198 * 3 + 197, 3}};
+    for (const Case& c : cases) {
+        CreateCollections();
+        SavegameBuilder b = ContinentsOfSize(c.size);
+        TempSavegame file(b);
+        OpenSavegame(file.Path());
+        RecordingSeam seam;
+        cmContinents.Load();
+        EXPECT_EQ(cmContinents.Count, c.count) << "size " << c.size;
+        ASSERT_EQ(cmContinents.Items.size(), static_cast<size_t>(c.count));
+        EXPECT_EQ(cmContinents.DataOffset, static_cast<int32_t>(b.DataOffsetOf(0)));
+        size_t recordBytes = 0;
+        for (const auto& r : seam.Reads)
+            if (r.Position >= cmContinents.DataOffset)
+                recordBytes += r.Count;
+        EXPECT_EQ(recordBytes, static_cast<size_t>(c.count) * 198) << "the remainder is never read";
+        if (c.count > 0) {
+            EXPECT_EQ(std::memcmp(cmContinents.Items.data(), b.Build().data() + b.DataOffsetOf(0),
+                                  198 * static_cast<size_t>(c.count)),
+                      0);
+        }
+    }
+}
+
+TEST_F(CollectionLoad, AFixedEntryIsReadWhateverItsNameSays) {
+    SavegameBuilder b;
+    b.SetRecords(5, Records<TcmCityRec>(3, [](TcmCityRec& r, int i) { r.ID = i; }), "");
+    b.Entry(6).Name = "city.dat";
+    TempSavegame file(b);
+    OpenSavegame(file.Path());
+    cmCities.Load();
+    ASSERT_EQ(cmCities.Count, 3);
+    EXPECT_EQ(cmCities.Items[2].ID, 2);
+}
+
+TEST_F(CollectionLoad, AFileEndingBeforeTheEntryLoadsEmptyWithoutAnError) {
+    SavegameBuilder b;
+    b.DirectorySlots = 3;
+    TempSavegame file(b);
+    OpenSavegame(file.Path());
+    cmStadiums.Load(); // entry 15 lies beyond the end
+    EXPECT_EQ(cmStadiums.Count, 0);
+    EXPECT_TRUE(cmStadiums.Items.empty());
+    EXPECT_EQ(cmStadiums.DataOffset, 0);
+}
+
+TEST_F(CollectionLoad, AFileEndingInsideTheRecordsIsAReadErrorAndAllocatesNothing) {
+    struct Case {
+        const char* what;
+        uint32_t size;
+    } cases[] = {{"one record short", 198 * 4}, {"a huge size", 0x7FFFFFFFu}};
+    for (const Case& c : cases) {
+        CreateCollections();
+        SavegameBuilder b = ContinentsOfSize(198 * 3);
+        b.Entry(0).Size = c.size;
+        TempSavegame file(b);
+        OpenSavegame(file.Path());
+        EXPECT_EQ(ErrorOf([] { cmContinents.Load(); }), "Stream read error") << c.what;
+        EXPECT_EQ(cmContinents.Items.size(), static_cast<size_t>(cmContinents.Count)) << c.what;
+        EXPECT_EQ(cmContinents.Count, 0) << c.what;
+    }
+}
+
+TEST_F(CollectionLoad, AnEntryBeyondTheFormatsRangeIsRefused) {
+    struct Case {
+        std::optional<uint32_t> offset, size;
+    } cases[] = {{0x80000000u, {}}, {{}, 0x80000000u}, {0xFFFFFFFFu, {}}, {{}, 0xFFFFFF00u}};
+    for (const Case& c : cases) {
+        CreateCollections();
+        SavegameBuilder b = ContinentsOfSize(198 * 2);
+        b.Entry(0).Offset = c.offset;
+        b.Entry(0).Size = c.size;
+        TempSavegame file(b);
+        OpenSavegame(file.Path());
+        EXPECT_EQ(ErrorOf([] { cmContinents.Load(); }), "Range check error");
+        EXPECT_EQ(cmContinents.Count, 0);
+    }
+}
+
+TEST_F(CollectionLoad, ANewAttemptHoldsOneStreamAndReloadsEveryTable) {
+    SavegameBuilder b = ContinentsOfSize(198 * 2);
+    TempSavegame first(b);
+    TempSavegame second(ContinentsOfSize(198 * 4));
+    const int before = OpenFileCount();
+    OpenSavegame(first.Path());
+    cmContinents.Load();
+    ASSERT_EQ(cmContinents.Count, 2);
+    OpenSavegame(second.Path());
+    EXPECT_EQ(OpenFileCount(), before + 1) << "the earlier stream is released first";
+    cmContinents.Load();
+    EXPECT_EQ(cmContinents.Count, 4);
+    EXPECT_EQ(cmContinents.Items.size(), 4u);
+}
+
+TEST_F(CollectionLoad, AFileThatCannotBeOpenedLeavesNoStream) {
+    TempSavegame file(ContinentsOfSize(198));
+    OpenSavegame(file.Path());
+    EXPECT_EQ(ErrorOf([] { OpenSavegame("/tmp"); }), "Cannot open file /tmp");
+    EXPECT_EQ(SavegameStream, nullptr);
+}
+
+TEST_F(CollectionLoad, PeopleTablesLoadInTheirOrder) {
+    SavegameBuilder b;
+    b.SetRecords(16, Records<TcmStaffRec>(2));
+    b.SetRecords(18, Records<TcmNonPlayerRec>(3));
+    b.SetRecords(19, Records<TcmPlayerRec>(4));
+    b.SetRecords(2, std::vector{Name("A")});
+    b.SetRecords(3, std::vector{Name("B"), Name("C")});
+    b.SetRecords(4, std::vector<TcmNameRec>{});
+    TempSavegame file(b);
+    OpenSavegame(file.Path());
+    RecordingSeam seam;
+    cmStaffs.Load();
+    cmNames.Load();
+    EXPECT_EQ(cmStaffs.Count, 2);
+    EXPECT_EQ(cmStaffs.Players.Count, 4);
+    EXPECT_EQ(cmStaffs.NonPlayers.Count, 3);
+    EXPECT_EQ(cmNames.FirstNames.Count, 1);
+    EXPECT_EQ(cmNames.SecondNames.Count, 2);
+    EXPECT_EQ(cmNames.CommonNames.Count, 0);
+    std::vector<int64_t> entries;
+    for (const auto& r : seam.Reads)
+        if (r.Position < DirEntryPos(21))
+            entries.push_back((r.Position - 12) / 268);
+    EXPECT_EQ(entries, (std::vector<int64_t>{16, 19, 18, 2, 3, 4}));
+}
+
+} // namespace
