@@ -1,0 +1,62 @@
+#include "CodePages.h"
+
+#include "Exceptions.h"
+
+#include <QByteArrayView>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+constexpr const char* CentralName = "windows-1250";
+constexpr const char* DefaultName = "windows-1252";
+
+// Opening an ICU converter is costly, so one of each is kept; single-byte
+// code pages carry no state between calls.
+QStringDecoder& CentralDecoder() {
+    static QStringDecoder decoder(CentralName, QStringConverter::Flag::Stateless);
+    return decoder;
+}
+
+QStringDecoder& DefaultDecoder() {
+    static QStringDecoder decoder(DefaultName, QStringConverter::Flag::Stateless);
+    return decoder;
+}
+
+QStringEncoder& CentralEncoder() {
+    static QStringEncoder encoder(CentralName, QStringConverter::Flag::Stateless);
+    return encoder;
+}
+
+QString DecodeWith(QStringDecoder& decoder, std::string_view raw) {
+    if (raw.empty())
+        return QString();
+    return decoder.decode(QByteArrayView(raw.data(), static_cast<qsizetype>(raw.size())));
+}
+
+} // namespace
+
+QString DecodeCentral(std::string_view raw) {
+    return DecodeWith(CentralDecoder(), raw);
+}
+
+QString DecodeDefault(std::string_view raw) {
+    return DecodeWith(DefaultDecoder(), raw);
+}
+
+QString Decode(TCodePage codePage, std::string_view raw) {
+    return codePage == TCodePage::Central ? DecodeCentral(raw) : DecodeDefault(raw);
+}
+
+std::string EncodeCentral(const QString& text) {
+    const QByteArray bytes = CentralEncoder().encode(text);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void CheckCodePages() {
+    for (const char* name : {CentralName, DefaultName}) {
+        if (!QStringDecoder(name).isValid() || !QStringEncoder(name).isValid())
+            throw Exception(std::string("This Qt build cannot convert the code page ") + name +
+                            " (Qt needs ICU support)");
+    }
+}

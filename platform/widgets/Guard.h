@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstddef>
+#include <functional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+// Runs one handler of the program. An error it throws is shown in the
+// default error box and goes no further: Qt's own frames are built without
+// exception support, so nothing may unwind through them.
+void Guard(const std::function<void()>& handler) noexcept;
+
+namespace GuardDetail {
+
+template <std::size_t N, typename F, typename Tuple> void InvokePrefix(F&& f, Tuple& args) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        std::invoke(std::forward<F>(f), std::get<I>(args)...);
+    }
+    (std::make_index_sequence<N>{});
+}
+
+} // namespace GuardDetail
+
+// Connects a signal to a member handler of `context`, run inside Guard.
+// The handler may take the first few of the signal's arguments, or none.
+template <typename Sender, typename Signal, typename Context, typename R, typename HandlerClass,
+          typename... HandlerArgs>
+QMetaObject::Connection Bind(Sender* sender, Signal signal, Context* context,
+                             R (HandlerClass::*handler)(HandlerArgs...)) {
+    static_assert(std::is_base_of_v<HandlerClass, Context>);
+    return QObject::connect(sender, signal, context, [context, handler](auto&&... args) {
+        auto tuple = std::forward_as_tuple(args...);
+        Guard([&] {
+            GuardDetail::InvokePrefix<sizeof...(HandlerArgs)>(
+                [&](auto&&... used) { (context->*handler)(used...); }, tuple);
+        });
+    });
+}
+
+// The same for a lambda or other callable, given all the signal's arguments or none.
+template <typename Sender, typename Signal, typename Functor>
+requires(!std::is_member_function_pointer_v<Functor>) QMetaObject::Connection
+    Bind(Sender* sender, Signal signal, QObject* context, Functor functor) {
+    return QObject::connect(sender, signal, context, [functor](auto&&... args) mutable {
+        Guard([&] {
+            if constexpr (std::is_invocable_v<Functor&, decltype(args)...>)
+                functor(args...);
+            else
+                functor();
+        });
+    });
+}
+
+// A single-shot timer whose handler runs inside Guard; dropped if `context` dies first.
+void GuardedSingleShot(int msec, QObject* context, std::function<void()> handler);

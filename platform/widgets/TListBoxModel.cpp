@@ -1,0 +1,79 @@
+#include "TListBoxModel.h"
+
+#include "Exceptions.h"
+
+TListBoxModel::TListBoxModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void TListBoxModel::AddLine(std::string_view raw) {
+    if (updateDepth_ > 0) {
+        bytes_.append(raw);
+        ends_.push_back(bytes_.size());
+        return;
+    }
+    const int row = Count();
+    beginInsertRows(QModelIndex(), row, row);
+    bytes_.append(raw);
+    ends_.push_back(bytes_.size());
+    published_ = Count();
+    endInsertRows();
+}
+
+void TListBoxModel::Clear() {
+    if (updateDepth_ > 0) {
+        bytes_.clear();
+        ends_.clear();
+        cleared_ = true;
+        return;
+    }
+    beginResetModel();
+    bytes_.clear();
+    ends_.clear();
+    published_ = 0;
+    endResetModel();
+}
+
+std::string_view TListBoxModel::Line(int i) const {
+    if (i < 0 || i >= Count())
+        throw ERangeError();
+    const std::size_t begin = i == 0 ? 0 : ends_[static_cast<std::size_t>(i) - 1];
+    return std::string_view(bytes_).substr(begin, ends_[static_cast<std::size_t>(i)] - begin);
+}
+
+QString TListBoxModel::LineText(int i) const {
+    return Decode(codePage_, Line(i));
+}
+
+void TListBoxModel::BeginUpdate() {
+    ++updateDepth_;
+}
+
+void TListBoxModel::EndUpdate() {
+    if (updateDepth_ == 0 || --updateDepth_ > 0)
+        return;
+    if (!cleared_ && published_ == Count())
+        return;
+    beginResetModel();
+    published_ = Count();
+    cleared_ = false;
+    endResetModel();
+}
+
+void TListBoxModel::SetCodePage(TCodePage codePage) {
+    if (codePage_ == codePage)
+        return;
+    codePage_ = codePage;
+    if (published_ > 0)
+        emit dataChanged(index(0), index(published_ - 1), {Qt::DisplayRole});
+}
+
+int TListBoxModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : published_;
+}
+
+QVariant TListBoxModel::data(const QModelIndex& index, int role) const {
+    // Inside an update a Clear() may have removed rows the view still shows.
+    if (role != Qt::DisplayRole || index.parent().isValid() || index.row() < 0 ||
+        index.row() >= Count())
+        return QVariant();
+    return LineText(index.row());
+}

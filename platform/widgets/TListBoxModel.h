@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CodePages.h"
+
+#include <QAbstractListModel>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The lines of a TListBox as raw single-byte text in one byte arena; a line
+// becomes a QString only when the view asks for it. Building a QString per
+// line up front costs more than the whole fill of a long list.
+class TListBoxModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    explicit TListBoxModel(QObject* parent = nullptr);
+
+    void AddLine(std::string_view raw);
+    void Clear();
+    int Count() const { return static_cast<int>(ends_.size()); }
+    std::string_view Line(int i) const;
+    QString LineText(int i) const;
+
+    // Lines added between the outermost BeginUpdate and EndUpdate reach the
+    // view as one reset.
+    void BeginUpdate();
+    void EndUpdate();
+
+    void SetCodePage(TCodePage codePage);
+    TCodePage CodePage() const { return codePage_; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    std::string bytes_;
+    std::vector<std::size_t> ends_; // end of line k in bytes_
+    int published_ = 0;             // the rows the view knows about
+    int updateDepth_ = 0;
+    bool cleared_ = false; // Clear() ran inside the current update
+    TCodePage codePage_ = TCodePage::Central;
+};
