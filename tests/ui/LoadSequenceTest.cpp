@@ -1,0 +1,157 @@
+#include "UiTest.h"
+
+#include "TFileStream.h"
+#include "TListBox.h"
+#include "krStaffFrame.h"
+
+#include <QMenu>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include <sys/stat.h>
+
+namespace {
+
+class LoadSequence : public UiTest {
+protected:
+    void ExpectNotLoaded() {
+        EXPECT_TRUE(MainForm->LoadItem->isEnabled());
+        EXPECT_FALSE(MainForm->ToolsItem->menuAction()->isEnabled());
+        EXPECT_TRUE(MainForm->MainPageControl->isHidden());
+        EXPECT_EQ(MainForm->windowTitle(), "Korvane");
+    }
+};
+
+TEST_F(LoadSequence, ACancelledDialogOrAMissingFileChangesNothing) {
+    dialogs->openAnswers.push_back(std::nullopt);
+    MainForm->LoadItem->trigger();
+    dialogs->openAnswers.push_back("/tmp/korvane-there-is-no-such-file.sav");
+    MainForm->LoadItem->trigger();
+    dialogs->openAnswers.push_back("/tmp");
+    MainForm->LoadItem->trigger();
+    EXPECT_EQ(Messages(), QStringList(3, "Some problem occured. Try again."));
+    EXPECT_TRUE(Errors().isEmpty());
+    EXPECT_EQ(SavegameStream, nullptr);
+    ExpectNotLoaded();
+}
+
+TEST_F(LoadSequence, AFileShorterThanTheHeaderWordIsAReadError) {
+    TempSavegame shortFile("\x03\x00");
+    LoadFile(shortFile.Path());
+    EXPECT_EQ(Errors(), QStringList{"Stream read error."});
+    ExpectNotLoaded();
+}
+
+TEST_F(LoadSequence, AFileThatCannotBeOpenedForWritingIsNamedInTheError) {
+    const std::string fifo = "/tmp/korvane-test-fifo.sav";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    LoadFile(fifo);
+    std::remove(fifo.c_str());
+    EXPECT_EQ(Errors(), QStringList{QString::fromStdString("Cannot open file " + fifo + ".")});
+    EXPECT_EQ(SavegameStream, nullptr);
+    ExpectNotLoaded();
+}
+
+TEST_F(LoadSequence, ACompressedSavegameIsRefusedAndAGoodOneLoadsAfterIt) {
+    SavegameBuilder compressed = GenerateWorld(SmallWorld()).Builder();
+    compressed.HeaderWord = 1;
+    TempSavegame refused(compressed);
+    LoadFile(refused.Path());
+    EXPECT_EQ(Messages(), QStringList{"SaveGame MUST be uncompressed."});
+    ExpectNotLoaded();
+
+    Load(GenerateWorld(SmallWorld()));
+    EXPECT_EQ(MainForm->windowTitle(), QString::fromStdString("Korvane - " + file->Path()));
+    ASSERT_NE(SavegameStream, nullptr);
+    EXPECT_EQ(SavegameStream->FileName(), file->Path());
+}
+
+TEST_F(LoadSequence, ShowsEachStatusTextBeforeItsCollectionLoads) {
+    // Each directory entry is read right after its status text is shown.
+    struct StatusSeam : TStreamSeam {
+        std::vector<std::pair<int64_t, QString>> seen;
+        ssize_t Read(int fd, void* b, size_t n, int64_t pos) override {
+            if (pos >= 12 && pos < 12 + 268 * 21 && n == 8)
+                seen.emplace_back((pos - 12) / 268, MainForm->MainStatusBar->currentMessage());
+            return TStreamSeam::Read(fd, b, n, pos);
+        }
+    } seam;
+    TFileStream::SetSeam(&seam);
+    Load(GenerateWorld(SmallWorld()));
+    TFileStream::SetSeam(nullptr);
+    const std::vector<std::pair<int64_t, QString>> expected = {
+        {0, "Loading Continents..."},      {1, "Loading Officials..."},
+        {2, "Loading Names..."},           {3, "Loading Names..."},
+        {4, "Loading Names..."},           {5, "Loading Cities..."},
+        {14, "Loading Nations..."},        {6, "Loading Clubs..."},
+        {9, "Loading Club Competions..."}, {16, "Loading Staff..."},
+        {19, "Loading Staff..."},          {18, "Loading Staff..."},
+        {17, "Loading Preferences..."},    {15, "Loading Stadiums..."},
+    };
+    EXPECT_EQ(seam.seen, expected);
+    EXPECT_EQ(MainForm->MainStatusBar->currentMessage(), "Savegame Loaded.");
+}
+
+TEST_F(LoadSequence, ALoadedSavegameShowsThePagesOnStaffWithEveryListEmpty) {
+    Load(GenerateWorld(SmallWorld()));
+    const QString title = QString::fromStdString("Korvane - " + file->Path());
+    EXPECT_EQ(MainForm->windowTitle(), title);
+    EXPECT_EQ(ApplicationTitle(), title);
+    EXPECT_FALSE(MainForm->LoadItem->isEnabled());
+    EXPECT_TRUE(MainForm->ToolsItem->menuAction()->isEnabled());
+    EXPECT_FALSE(MainForm->MainPageControl->isHidden());
+    EXPECT_EQ(MainForm->MainPageControl->currentWidget(), MainForm->SheetStaff);
+    for (TVirtualFrame* frame : Frames()) {
+        EXPECT_EQ(frame->ItemsList->Count(), 0);
+        EXPECT_TRUE(frame->ItemsList->isHidden());
+        EXPECT_TRUE(frame->EditPanel->isHidden());
+    }
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(Errors().isEmpty());
+}
+
+TEST_F(LoadSequence, ARefusedContractFileIsReportedAndTheLoadGoesOn) {
+    SavegameBuilder b = GenerateWorld(SmallWorld()).Builder();
+    b.SetContracts(Slot::Contracts, {}, 7);
+    Load(b);
+    EXPECT_EQ(Messages(), QStringList{QString(ContractsRefused)});
+    for (const auto& call : dialogs->calls) {
+        if (call.kind == RecordingDialogs::Kind::Message) {
+            EXPECT_EQ(call.caption, "Korvane") << "before the load ends the title is plain";
+        }
+    }
+    EXPECT_EQ(MainForm->MainStatusBar->currentMessage(), "Savegame Loaded.");
+    EXPECT_FALSE(MainForm->MainPageControl->isHidden());
+}
+
+TEST_F(LoadSequence, AFailedLoadLeavesThePagesHiddenAndALaterOneLoadsAfresh) {
+    const World world = GenerateWorld(SmallWorld());
+    SavegameBuilder broken = world.Builder();
+    broken.Entries[Slot::Staff].Size = 0x7FFFFF00u;
+    TempSavegame bad(broken);
+    LoadFile(bad.Path());
+    EXPECT_EQ(Errors(), QStringList{"Stream read error."});
+    EXPECT_EQ(MainForm->MainStatusBar->currentMessage(), "Loading Staff...");
+    ExpectNotLoaded();
+
+    Load(world);
+    EXPECT_FALSE(MainForm->MainPageControl->isHidden());
+    EXPECT_EQ(cmStaffs.Count, static_cast<int32_t>(world.Staff.size()));
+    EXPECT_EQ(cmStaffs.DisplayNames.size(), world.Staff.size());
+}
+
+TEST_F(LoadSequence, ClosingTheWindowReleasesTheSavegame) {
+    Load(GenerateWorld(SmallWorld()));
+    ASSERT_NE(SavegameStream, nullptr);
+    MainForm->ExitItem->trigger();
+    EXPECT_EQ(SavegameStream, nullptr);
+    EXPECT_TRUE(Errors().isEmpty());
+}
+
+TEST_F(LoadSequence, ClosingBeforeAnyLoadEndsWithoutError) {
+    MainForm->close();
+    EXPECT_TRUE(Errors().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "QtPrinters.h"
+#include "RecordingDialogs.h"
+#include "TempSavegame.h"
+#include "WorldGenerator.h"
+#include "krMain.h"
+#include "krStartUp.h"
+#include "krVirtualFrame.h"
+
+#include <QAction>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A small world that loads in a blink but has every kind of record.
+inline WorldSpec SmallWorld(uint32_t seed = 7) {
+    WorldSpec s;
+    s.Seed = seed;
+    s.Continents = 3;
+    s.Nations = 6;
+    s.Cities = 20;
+    s.Stadiums = 12;
+    s.ClubComps = 12;
+    s.Clubs = 18;
+    s.Officials = 10;
+    s.People = 120;
+    s.Players = 80;
+    s.NonPlayers = 30;
+    s.Preferences = 90;
+    s.Contracts = 100;
+    s.FirstNames = 40;
+    s.SecondNames = 60;
+    s.CommonNames = 10;
+    return s;
+}
+
+// Every screen test starts the program afresh, answers its dialogs from a
+// script and loads savegames through "File" > "Load".
+class UiTest : public ::testing::Test {
+protected:
+    std::unique_ptr<RecordingDialogs> dialogs;
+    std::unique_ptr<TempSavegame> file;
+
+    void SetUp() override {
+        dialogs = std::make_unique<RecordingDialogs>();
+        StartUp();
+        MainForm->show();
+    }
+    void TearDown() override {
+        ShutDownWindows();
+        CloseSavegame();
+        dialogs.reset();
+    }
+
+    // Loads a savegame through the menu, as the user does.
+    void Load(const SavegameBuilder& builder) {
+        file = std::make_unique<TempSavegame>(builder);
+        LoadFile(file->Path());
+    }
+    void Load(const World& world) { Load(world.Builder()); }
+    void LoadFile(const std::string& path) {
+        dialogs->openAnswers.push_back(QString::fromStdString(path));
+        MainForm->LoadItem->trigger();
+    }
+
+    QStringList Messages() const { return dialogs->Texts(RecordingDialogs::Kind::Message); }
+    QStringList Errors() const { return dialogs->Texts(RecordingDialogs::Kind::Error); }
+
+    // The eight record frames, in page order.
+    static std::vector<TVirtualFrame*> Frames();
+};

@@ -1,0 +1,5 @@
+#include "krClubSelect.h"
+
+TClubSelect* ClubSelect = nullptr;
+
+TClubSelect::TClubSelect(QWidget* parent) : QDialog(parent) {}

@@ -1,0 +1,345 @@
+#include "krMain.h"
+
+#include "Dialogs.h"
+#include "Guard.h"
+#include "TListBox.h"
+#include "TSpeedButton.h"
+#include "krAbout.h"
+#include "krCityFrame.h"
+#include "krClubCompFrame.h"
+#include "krClubFrame.h"
+#include "krContinentFrame.h"
+#include "krNationFrame.h"
+#include "krOfficialFrame.h"
+#include "krStadiumFrame.h"
+#include "krStaffFrame.h"
+#include "krStore.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+constexpr int ClientWidth = 762;
+constexpr int ClientHeight = 484;
+
+const char* const LoadFailed = "Some problem occured. Try again.";
+const char* const Compressed = "SaveGame MUST be uncompressed.";
+const char* const ConfirmAllNations = "All nation will be avaliable for manage. Continue?";
+constexpr uint32_t UncompressedHeaderWord = 3;
+
+} // namespace
+
+TMainForm::TMainForm() {
+    setObjectName("MainForm");
+    setWindowTitle("Korvane");
+    QFont font("Verdana");
+    font.setPointSize(8);
+    setFont(font);
+
+    krMainMenu = menuBar();
+    krMainMenu->setObjectName("krMainMenu");
+    FileItem = krMainMenu->addMenu("File");
+    FileItem->setObjectName("FileItem");
+    LoadItem = FileItem->addAction("Load");
+    LoadItem->setObjectName("LoadItem");
+    ExitItem = FileItem->addAction("Exit");
+    ExitItem->setObjectName("ExitItem");
+    ToolsItem = krMainMenu->addMenu("Tools");
+    ToolsItem->setObjectName("ToolsItem");
+    ToolsItem->menuAction()->setEnabled(false);
+    OpenAllNationsforManagementItem = ToolsItem->addAction("Open All Nations for Management");
+    OpenAllNationsforManagementItem->setObjectName("OpenAllNationsforManagementItem");
+    AboutItem = krMainMenu->addAction("About");
+    AboutItem->setObjectName("AboutItem");
+
+    MainStatusBar = new QStatusBar(this);
+    MainStatusBar->setObjectName("MainStatusBar");
+    MainStatusBar->setSizeGripEnabled(false);
+    setStatusBar(MainStatusBar);
+
+    auto* client = new QWidget(this);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    MainPageControl = new QTabWidget(client);
+    MainPageControl->setObjectName("MainPageControl");
+    layout->addWidget(MainPageControl);
+    setCentralWidget(client);
+
+    SheetContinent = AddPage("SheetContinent", "Continents", ContinentFrame = new TContinentFrame);
+    SheetOfficial = AddPage("SheetOfficial", "Officials", OfficialFrame = new TOfficialFrame);
+    SheetCity = AddPage("SheetCity", "Cities", CityFrame = new TCityFrame);
+    SheetNation = AddPage("SheetNation", "Nations", NationFrame = new TNationFrame);
+    SheetClub = AddPage("SheetClub", "Clubs", ClubFrame = new TClubFrame);
+    SheetStaff = AddPage("SheetStaff", "Staff", StaffFrame = new TStaffFrame);
+    SheetClubComp =
+        AddPage("SheetClubComp", "Club Competitions", ClubCompFrame = new TClubCompFrame);
+    SheetStadium = AddPage("SheetStadium", "Stadiums", StadiumFrame = new TStadiumFrame);
+    MainPageControl->setCurrentWidget(SheetStaff);
+    MainPageControl->hide();
+
+    // The client area below the menu bar is fixed; the window cannot be resized.
+    setFixedSize(ClientWidth, ClientHeight + krMainMenu->sizeHint().height());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+
+    Bind(LoadItem, &QAction::triggered, this, [this] { LoadItemClick(); });
+    Bind(ExitItem, &QAction::triggered, this, [this] { ExitItemClick(); });
+    Bind(AboutItem, &QAction::triggered, this, [this] { AboutItemClick(); });
+    Bind(OpenAllNationsforManagementItem, &QAction::triggered, this,
+         [this] { OpenAllNationsforManagementItemClick(); });
+    BindButtons();
+}
+
+QWidget* TMainForm::AddPage(const char* sheetName, const QString& caption, TVirtualFrame* frame) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(sheetName);
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+    MainPageControl->addTab(sheet, caption);
+    return sheet;
+}
+
+void TMainForm::BindButtons() {
+    auto jump = [this](TSpeedButton* button, void (TMainForm::*handler)(TSpeedButton*)) {
+        Bind(button, &TSpeedButton::clicked, this,
+             [this, button, handler] { (this->*handler)(button); });
+    };
+    jump(OfficialFrame->btCity, &TMainForm::CityClick);
+    jump(NationFrame->btCity, &TMainForm::CityClick);
+    jump(StadiumFrame->btCity, &TMainForm::CityClick);
+    jump(NationFrame->btContinent, &TMainForm::ContinentClick);
+    jump(ClubCompFrame->btContinent, &TMainForm::ContinentClick);
+    jump(NationFrame->btStadium, &TMainForm::StadiumClick);
+    jump(ClubFrame->btStadium, &TMainForm::StadiumClick);
+    jump(StadiumFrame->btStadium, &TMainForm::StadiumClick);
+    jump(OfficialFrame->btNation, &TMainForm::NationClick);
+    jump(CityFrame->btNation, &TMainForm::NationClick);
+    jump(ClubFrame->btNation, &TMainForm::NationClick);
+    jump(StaffFrame->btNation1, &TMainForm::NationClick);
+    jump(StaffFrame->btNation2, &TMainForm::NationClick);
+    jump(ClubCompFrame->btNation, &TMainForm::NationClick);
+    jump(StaffFrame->btClub, &TMainForm::ClubClick);
+    jump(ClubFrame->btDivision, &TMainForm::ClubCompClick);
+    jump(ClubFrame->btLastDivision, &TMainForm::ClubCompClick);
+    jump(ClubFrame->btReserveDivision, &TMainForm::ClubCompClick);
+
+    Bind(ContinentFrame->btListNation, &QPushButton::clicked, this,
+         [this] { ContinentFramebtListNationClick(); });
+    Bind(NationFrame->btListClub, &QPushButton::clicked, this,
+         [this] { NationFramebtListClubClick(); });
+    Bind(NationFrame->btListStaff, &QPushButton::clicked, this,
+         [this] { NationFramebtListStaffClick(); });
+    Bind(ClubCompFrame->btListClub, &QPushButton::clicked, this,
+         [this] { ClubCompFramebtListClubClick(); });
+    Bind(ClubFrame->btListStaff, &QPushButton::clicked, this,
+         [this] { ClubFramebtListStaffClick(); });
+}
+
+void TMainForm::SetStatus(const QString& text) {
+    MainStatusBar->showMessage(text);
+    MainStatusBar->repaint();
+}
+
+void TMainForm::LoadItemClick() {
+    Dialogs& dialogs = Dialogs::Current();
+    const std::optional<QString> chosen = dialogs.OpenFile();
+    if (!chosen) {
+        dialogs.ShowMessage(LoadFailed);
+        return;
+    }
+    const QString path = *chosen;
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir()) {
+        dialogs.ShowMessage(LoadFailed);
+        return;
+    }
+    OpenSavegame(QFile::encodeName(path).toStdString());
+    uint32_t header = 0;
+    Savegame().Seek(0);
+    Savegame().ReadBuffer(&header, sizeof header);
+    if (header != UncompressedHeaderWord) {
+        dialogs.ShowMessage(Compressed);
+        return;
+    }
+    QCoreApplication::processEvents();
+
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"Loading Continents...", [] { cmContinents.Load(); }},
+        {"Loading Officials...", [] { cmOfficials.Load(); }},
+        {"Loading Names...", [] { cmNames.Load(); }},
+        {"Loading Cities...", [] { cmCities.Load(); }},
+        {"Loading Nations...", [] { cmNations.Load(); }},
+        {"Loading Clubs...", [] { cmClubs.Load(); }},
+        {"Loading Club Competions...", [] { cmClubComps.Load(); }},
+        {"Loading Staff...", [] { cmStaffs.Load(); }},
+        {"Loading Contracts...", [] { cmContracts.Load(); }},
+        {"Loading Preferences...", [] { cmPreferences.Load(); }},
+        {"Loading Stadiums...", [] { cmStadiums.Load(); }},
+        {"Initializing...",
+         [this] {
+             OfficialFrame->InitControls();
+             NationFrame->InitControls();
+             ClubFrame->InitControls();
+             StaffFrame->InitControls();
+         }},
+    };
+    for (const auto& [status, action] : steps) {
+        SetStatus(status);
+        action();
+    }
+    MainStatusBar->showMessage("Savegame Loaded.");
+
+    const QString title = "Korvane - " + path;
+    setWindowTitle(title);
+    SetApplicationTitle(title);
+    LoadItem->setEnabled(false);
+    ToolsItem->menuAction()->setEnabled(true);
+    MainPageControl->show();
+}
+
+void TMainForm::ExitItemClick() {
+    close();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    Guard([this] { FormClose(); });
+    event->accept();
+}
+
+void TMainForm::FormClose() {
+    CloseSavegame();
+}
+
+void TMainForm::AboutItemClick() {
+    AboutForm->exec();
+}
+
+void TMainForm::Jump(TVirtualFrame* target, QWidget* sheet, int32_t count,
+                     const TSpeedButton* button) {
+    // A Tag that names no record of the target table is never handed on.
+    const int32_t tag = button->Tag;
+    if (tag < 0 || tag >= count)
+        return;
+    target->ClearList();
+    target->AddItem(tag);
+    target->ShowItem(0);
+    MainPageControl->setCurrentWidget(sheet);
+}
+
+void TMainForm::CityClick(TSpeedButton* Sender) {
+    Jump(CityFrame, SheetCity, cmCities.Count, Sender);
+}
+
+void TMainForm::ContinentClick(TSpeedButton* Sender) {
+    Jump(ContinentFrame, SheetContinent, cmContinents.Count, Sender);
+}
+
+void TMainForm::StadiumClick(TSpeedButton* Sender) {
+    Jump(StadiumFrame, SheetStadium, cmStadiums.Count, Sender);
+}
+
+void TMainForm::NationClick(TSpeedButton* Sender) {
+    Jump(NationFrame, SheetNation, cmNations.Count, Sender);
+}
+
+void TMainForm::ClubClick(TSpeedButton* Sender) {
+    Jump(ClubFrame, SheetClub, cmClubs.Count, Sender);
+}
+
+void TMainForm::ClubCompClick(TSpeedButton* Sender) {
+    Jump(ClubCompFrame, SheetClubComp, cmClubComps.Count, Sender);
+}
+
+void TMainForm::ListInto(TVirtualFrame* target, QWidget* sheet, int32_t count,
+                         const std::function<bool(int32_t)>& match) {
+    target->ClearList();
+    target->ListRecords(count, match);
+    target->ShowItem(0);
+    MainPageControl->setCurrentWidget(sheet);
+}
+
+// The list handlers key on the position of the record on show, which is what
+// other records name, whatever its ID field holds.
+void TMainForm::ContinentFramebtListNationClick() {
+    const int32_t key = ContinentFrame->ShownRecord();
+    if (key < 0)
+        return;
+    ListInto(NationFrame, SheetNation, cmNations.Count, [key](int32_t i) {
+        return cmNations.Items[static_cast<size_t>(i)].ContinentIndex == key;
+    });
+}
+
+void TMainForm::NationFramebtListClubClick() {
+    const int32_t key = NationFrame->ShownRecord();
+    if (key < 0)
+        return;
+    ListInto(ClubFrame, SheetClub, cmClubs.Count,
+             [key](int32_t i) { return cmClubs.Items[static_cast<size_t>(i)].NationIndex == key; });
+}
+
+void TMainForm::NationFramebtListStaffClick() {
+    const int32_t key = NationFrame->ShownRecord();
+    if (key < 0)
+        return;
+    ListInto(StaffFrame, SheetStaff, cmStaffs.Count, [key](int32_t i) {
+        return cmStaffs.Items[static_cast<size_t>(i)].NationIndex == key;
+    });
+}
+
+void TMainForm::ClubCompFramebtListClubClick() {
+    const int32_t key = ClubCompFrame->ShownRecord();
+    if (key < 0)
+        return;
+    ListInto(ClubFrame, SheetClub, cmClubs.Count, [key](int32_t i) {
+        return cmClubs.Items[static_cast<size_t>(i)].DivisionIndex == key;
+    });
+}
+
+void TMainForm::ClubFramebtListStaffClick() {
+    const int32_t key = ClubFrame->ShownRecord();
+    if (!cmClubs.Has(key))
+        return;
+    const TcmClubRec& club = cmClubs.Items[static_cast<size_t>(key)];
+    StaffFrame->ClearList();
+    StaffFrame->ItemsList->BeginUpdate();
+    auto visit = [&](int from, int to) {
+        for (int k = from; k <= to; ++k)
+            if (const int32_t e = club.StaffIndexes[k]; cmStaffs.Has(e))
+                StaffFrame->AddItem(e);
+    };
+    visit(0, 5);
+    visit(56, 70);
+    visit(6, 55);
+    StaffFrame->ItemsList->EndUpdate();
+    StaffFrame->ShowItem(0);
+    MainPageControl->setCurrentWidget(SheetStaff);
+}
+
+void TMainForm::OpenAllNationsforManagementItemClick() {
+    if (!Dialogs::Current().Confirm(ConfirmAllNations))
+        return;
+    for (int32_t i = 0; i < cmNations.Count; ++i) {
+        TcmNationRec& nation = cmNations.Items[static_cast<size_t>(i)];
+        if (nation.ContinentIndex < 0)
+            continue;
+        if (nation.NumberOfStaff < ManageableStaffCount)
+            nation.NumberOfStaff = ManageableStaffCount;
+        cmNations.SaveItem(i);
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QTabWidget;
+class TSpeedButton;
+class TVirtualFrame;
+class TContinentFrame;
+class TOfficialFrame;
+class TCityFrame;
+class TNationFrame;
+class TClubFrame;
+class TStaffFrame;
+class TClubCompFrame;
+class TStadiumFrame;
+
+// The main window: menu, status bar and the eight record pages. It runs the
+// load sequence and owns the handlers of every jump and "List" button.
+class TMainForm : public QMainWindow {
+public:
+    TMainForm();
+
+    QMenuBar* krMainMenu;
+    QMenu* FileItem;
+    QAction* LoadItem;
+    QAction* ExitItem;
+    QAction* AboutItem;
+    QStatusBar* MainStatusBar;
+    QTabWidget* MainPageControl;
+    QWidget* SheetContinent;
+    TContinentFrame* ContinentFrame;
+    QWidget* SheetOfficial;
+    TOfficialFrame* OfficialFrame;
+    QWidget* SheetCity;
+    TCityFrame* CityFrame;
+    QWidget* SheetNation;
+    TNationFrame* NationFrame;
+    QWidget* SheetClub;
+    TClubFrame* ClubFrame;
+    QWidget* SheetStaff;
+    TStaffFrame* StaffFrame;
+    QWidget* SheetClubComp;
+    TClubCompFrame* ClubCompFrame;
+    QWidget* SheetStadium;
+    TStadiumFrame* StadiumFrame;
+    QMenu* ToolsItem;
+    QAction* OpenAllNationsforManagementItem;
+
+    void LoadItemClick();
+    void ExitItemClick();
+    void FormClose();
+    void AboutItemClick();
+
+    void CityClick(TSpeedButton* Sender);
+    void ContinentClick(TSpeedButton* Sender);
+    void StadiumClick(TSpeedButton* Sender);
+    void NationClick(TSpeedButton* Sender);
+    void ClubClick(TSpeedButton* Sender);
+    void ClubCompClick(TSpeedButton* Sender);
+
+    void ContinentFramebtListNationClick();
+    void NationFramebtListClubClick();
+    void NationFramebtListStaffClick();
+    void ClubCompFramebtListClubClick();
+    void ClubFramebtListStaffClick();
+
+    void OpenAllNationsforManagementItemClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* AddPage(const char* sheetName, const QString& caption, TVirtualFrame* frame);
+    void SetStatus(const QString& text);
+    void Jump(TVirtualFrame* target, QWidget* sheet, int32_t count, const TSpeedButton* button);
+    void ListInto(TVirtualFrame* target, QWidget* sheet, int32_t count,
+                  const std::function<bool(int32_t)>& match);
+    void BindButtons();
+};
+
+extern TMainForm* MainForm;

@@ -1,0 +1,5 @@
+#include "krStaffSelect.h"
+
+TStaffSelect* StaffSelect = nullptr;
+
+TStaffSelect::TStaffSelect(QWidget* parent) : QDialog(parent) {}
