@@ -5,8 +5,6 @@
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
-    // Measuring every item for the size hint would make long fills slow.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Bind(this, &QComboBox::activated, this, [this] { emit Change(); });
 }
 

@@ -277,6 +277,12 @@ void TRxCalcEdit::ShowRangeError() {
     struct Release {
         ~Release() { pendingRangeError = nullptr; }
     } release;
+    // The program may have put a value in since the user left.
+    if (TextInRange()) {
+        if (!hasFocus())
+            Leave();
+        return;
+    }
     ShowException(Exception(RangeErrorText().toStdString()));
     if (QWidget* top = window())
         top->activateWindow();

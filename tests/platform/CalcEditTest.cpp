@@ -245,6 +245,19 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{
                           {-5, 5, 1, "0.0", 0}, "-6", "Value must be between -5.0 and 5.0."}));
 
+TEST_F(CalcEditTest, AValueSetBeforeTheBoxShowsCancelsIt) {
+    RecordingDialogs dialogs;
+    Retype(edit, "25");
+    QTest::mouseClick(next, Qt::LeftButton);
+    edit->SetValue(5); // a record shown by the click that left the edit
+    Settle();
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(QApplication::focusWidget(), next);
+    EXPECT_EQ(edit->text(), QStringLiteral("5"));
+    Focus(edit);
+    EXPECT_EQ(edit->text(), QStringLiteral("5"));
+}
+
 TEST_F(CalcEditTest, ALimitMessageUsesTheLocaleDecimalSeparator) {
     ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
     Configure(edit, Strength);

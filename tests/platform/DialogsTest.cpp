@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,15 @@ TEST(BindTest, MemberHandlersTakeALeadingPartOfTheArguments) {
     emit sender.textEdited(QStringLiteral("y"));
     EXPECT_EQ(counter.clicks, 1);
     EXPECT_EQ(counter.last, QStringLiteral("y"));
+}
+
+TEST(BindTest, PrivateSignalsReachMemberHandlers) {
+    QTimer timer;
+    Counter counter;
+    Bind(&timer, &QTimer::timeout, &counter, &Counter::Clicked);
+    timer.start(0);
+    QTest::qWait(20);
+    EXPECT_GE(counter.clicks, 1);
 }
 
 TEST(BindTest, TheConnectionEndsWithItsContext) {
