@@ -8,6 +8,9 @@
 namespace {
 
 Dialogs* installed = nullptr;
+// Kept apart from Qt's display name, which X11 would append to every other
+// window's caption.
+QString applicationTitle;
 
 } // namespace
 
@@ -21,11 +24,11 @@ void Dialogs::Install(Dialogs* dialogs) {
 }
 
 void SetApplicationTitle(const QString& title) {
-    QApplication::setApplicationDisplayName(title);
+    applicationTitle = title;
 }
 
 QString ApplicationTitle() {
-    return QApplication::applicationDisplayName();
+    return applicationTitle;
 }
 
 QString ExceptionText(const std::exception& e) {

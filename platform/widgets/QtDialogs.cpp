@@ -15,7 +15,7 @@ QWidget* DialogParent() {
 }
 
 void ShowBox(QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::NoButton,
                     DialogParent());
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);

@@ -19,7 +19,7 @@ void RecordingDialogs::Record(Kind kind, const QString& caption, const QString& 
 }
 
 void RecordingDialogs::ShowMessage(const QString& text) {
-    Record(Kind::Message, QApplication::applicationDisplayName(), text);
+    Record(Kind::Message, ApplicationTitle(), text);
 }
 
 bool RecordingDialogs::Confirm(const QString& text) {
@@ -45,7 +45,7 @@ std::optional<QString> RecordingDialogs::OpenFile() {
 }
 
 void RecordingDialogs::ShowError(const QString& text) {
-    Record(Kind::Error, QApplication::applicationDisplayName(), text);
+    Record(Kind::Error, ApplicationTitle(), text);
 }
 
 QStringList RecordingDialogs::Texts(Kind kind) const {

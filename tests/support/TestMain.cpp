@@ -1,3 +1,4 @@
+#include "Dialogs.h"
 #include <QApplication>
 #include <QLocale>
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Korvane"));
+    SetApplicationTitle(QStringLiteral("Korvane"));
     // Suites that depend on separators or date order set their own locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);

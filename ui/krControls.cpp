@@ -1,0 +1,89 @@
+#include "krControls.h"
+
+#include "CodePages.h"
+#include "TComboBox.h"
+#include "TComboEdit.h"
+#include "TDateEdit.h"
+#include "TRxCalcEdit.h"
+#include "TSpeedButton.h"
+
+#include <QLabel>
+
+TRxCalcEdit* NewCalcEdit(QWidget* parent, const char* name, double minValue, double maxValue,
+                         int maxLength, bool zeroEmpty, const char* displayFormat,
+                         int decimalPlaces) {
+    auto* edit = new TRxCalcEdit(parent);
+    edit->setObjectName(name);
+    edit->SetMinValue(minValue);
+    edit->SetMaxValue(maxValue);
+    edit->SetDecimalPlaces(decimalPlaces);
+    edit->SetDisplayFormat(displayFormat);
+    edit->SetMaxLength(maxLength);
+    edit->SetZeroEmpty(zeroEmpty);
+    edit->SetFormatOnEditing(true);
+    return edit;
+}
+
+QLabel* NewBoldLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* NewCaption(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
+}
+
+TSpeedButton* NewJumpButton(QWidget* parent, const char* name, const QString& accessibleName) {
+    auto* button = new TSpeedButton(parent);
+    button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
+    return button;
+}
+
+TComboBox* NewComboBox(QWidget* parent, const char* name) {
+    auto* box = new TComboBox(parent);
+    box->setObjectName(name);
+    return box;
+}
+
+TDateEdit* NewDateEdit(QWidget* parent, const char* name) {
+    auto* edit = new TDateEdit(parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
+TComboEdit* NewComboEdit(QWidget* parent, const char* name) {
+    auto* edit = new TComboEdit(parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
+QString ListText(std::string_view raw) {
+    return DecodeCentral(raw);
+}
+
+QString ReferenceText(std::string_view raw) {
+    return DecodeDefault(raw);
+}
+
+void ShowReference(QLabel* label, TSpeedButton* button, bool present, int32_t index,
+                   std::string_view name, const QString& none) {
+    if (!present) {
+        label->setText(none);
+        button->setEnabled(false);
+        return;
+    }
+    label->setText(ReferenceText(name));
+    button->Tag = index;
+    button->setEnabled(true);
+}

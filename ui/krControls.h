@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <string_view>
+
+class QLabel;
+class QWidget;
+class TComboBox;
+class TComboEdit;
+class TDateEdit;
+class TRxCalcEdit;
+class TSpeedButton;
+
+// Builders for the controls the record frames share, so every frame sets
+// them up alike (names, fonts, accessibility).
+
+// A numeric edit without calculator button, checked on leaving and
+// formatted while editing.
+TRxCalcEdit* NewCalcEdit(QWidget* parent, const char* name, double minValue, double maxValue,
+                         int maxLength, bool zeroEmpty = true, const char* displayFormat = ",0",
+                         int decimalPlaces = 0);
+
+// A read-only label in the bold type of edId and edName.
+QLabel* NewBoldLabel(QWidget* parent, const char* name);
+
+// A caption label; when given, `buddy` is the control it names.
+QLabel* NewCaption(QWidget* parent, const char* name, const QString& text,
+                   QWidget* buddy = nullptr);
+
+// A jump button; `accessibleName` says where it leads ("Jump to nation").
+TSpeedButton* NewJumpButton(QWidget* parent, const char* name, const QString& accessibleName);
+
+TComboBox* NewComboBox(QWidget* parent, const char* name);
+TDateEdit* NewDateEdit(QWidget* parent, const char* name);
+TComboEdit* NewComboEdit(QWidget* parent, const char* name);
+
+// Savegame text for the record lists and name lines (windows-1250).
+QString ListText(std::string_view raw);
+// Savegame text for the bold labels that name a referenced record (windows-1252).
+QString ReferenceText(std::string_view raw);
+
+// A reference beside its jump button: with a record, its name and the
+// button enabled with the record's position as Tag; without one, `none`
+// and the button disabled, its Tag left as it was.
+void ShowReference(QLabel* label, TSpeedButton* button, bool present, int32_t index,
+                   std::string_view name, const QString& none = "none");
