@@ -1,12 +1,24 @@
 #pragma once
 
 #include "TSpeedButton.h"
+#include "krCity.h"
+#include "krFieldBinding.h"
 #include "krVirtualFrame.h"
 
+class QLabel;
+class TRxCalcEdit;
+
+// The "Cities" page: a city's nation and coordinates, and its attraction,
+// the one value the user may change.
 class TCityFrame : public TVirtualFrame {
 public:
     explicit TCityFrame(QWidget* parent = nullptr);
 
+    QLabel* laCoords;
+    QLabel* edCoords;
+    QLabel* laAttraction;
+    TRxCalcEdit* edAttraction;
+    QLabel* edNation;
     TSpeedButton* btNation;
 
     void AddItem(int32_t RecordIndex) override;
@@ -14,4 +26,7 @@ public:
     void Search() override;
     void btLoadAllClick() override;
     void btUpdateClick() override;
+
+private:
+    TFieldBindings<TcmCityRec> fields_;
 };

@@ -1,12 +1,23 @@
 #pragma once
 
+#include "krContinent.h"
+#include "krFieldBinding.h"
 #include "krVirtualFrame.h"
+
 #include <QPushButton>
 
+class QLabel;
+class TRxCalcEdit;
+
+// The "Continents" page: a continent's names and federation, and its
+// regional strength, the one value the user may change.
 class TContinentFrame : public TVirtualFrame {
 public:
     explicit TContinentFrame(QWidget* parent = nullptr);
 
+    TRxCalcEdit* edStrength;
+    QLabel* edFederation;
+    QLabel* laRegionalStrength;
     QPushButton* btListNation;
 
     void AddItem(int32_t RecordIndex) override;
@@ -14,4 +25,10 @@ public:
     void Search() override;
     void btLoadAllClick() override;
     void btUpdateClick() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TFieldBindings<TcmContinentRec> fields_;
 };

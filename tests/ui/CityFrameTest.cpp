@@ -1,0 +1,201 @@
+#include "UiTest.h"
+
+#include "TRxCalcEdit.h"
+#include "TSpeedButton.h"
+#include "TestWaits.h"
+#include "krCityFrame.h"
+#include "krNationFrame.h"
+#include "krStore.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <climits>
+#include <cstring>
+
+namespace {
+
+template <typename Rec> std::string Bytes(const Rec& r) {
+    return std::string(reinterpret_cast<const char*>(&r), sizeof r);
+}
+
+// A savegame's bytes with record `index` of the table at `dataOffset` replaced.
+template <typename Rec>
+std::string WithRecord(std::string file, int32_t dataOffset, size_t index, const Rec& r) {
+    file.replace(static_cast<size_t>(dataOffset) + index * sizeof r, sizeof r, Bytes(r));
+    return file;
+}
+
+// Equal files, or where they first differ (a whole savegame is too long to print).
+::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    size_t at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+        ++at;
+    auto byte = [](const std::string& s, size_t i) {
+        return i < s.size() ? std::to_string(static_cast<unsigned char>(s[i])) : "end";
+    };
+    return ::testing::AssertionFailure()
+           << "first difference at offset " << at << ": " << byte(actual, at) << " instead of "
+           << byte(expected, at);
+}
+
+void SearchFor(TVirtualFrame* frame, const QString& text) {
+    frame->SearchEdit->setText(text);
+    QTest::keyClick(frame->SearchEdit, Qt::Key_Return);
+}
+
+class CityFrameTest : public UiTest {
+protected:
+    World world = GenerateWorld(SmallWorld());
+    TCityFrame* frame = nullptr;
+
+    void LoadWorld() {
+        Load(world);
+        frame = MainForm->CityFrame;
+        MainForm->MainPageControl->setCurrentWidget(MainForm->SheetCity);
+        QTest::mouseClick(frame->btLoadAll, Qt::LeftButton);
+    }
+};
+
+TEST_F(CityFrameTest, NumberNameAndCoordinates) {
+    struct Case {
+        double latitude, longitude;
+        const char* text;
+    };
+    const Case cases[] = {
+        {51.5, -0.25, "51.500, -00.250"},
+        {5.125, 151.25, "05.125, 151.250"},
+        {-5.0004, 0, "-05.000, 00.000"},
+        {12.3456, -179.9996, "12.346, -180.000"},
+    };
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        world.Cities[k].Latitude = cases[k].latitude;
+        world.Cities[k].Longitude = cases[k].longitude;
+    }
+    world.Cities[1].ID = 9; // the number shown is the position
+    // A name of 26 bytes; byte 30 is not part of it. Lists and name lines
+    // read windows-1250.
+    std::memset(world.Cities[2].Name, 'c', sizeof world.Cities[2].Name);
+    world.Cities[2].Name[0] = '\xA5';
+    LoadWorld();
+
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        frame->ShowItem(static_cast<int32_t>(k));
+        EXPECT_EQ(frame->edCoords->text(), cases[k].text) << k;
+        EXPECT_EQ(frame->edId->text(), QString::number(k));
+    }
+    frame->ShowItem(2);
+    EXPECT_EQ(frame->edName->text(), QString(u'\u0104') + QString(25, 'c'));
+    EXPECT_EQ(frame->laCoords->text(), "Lantitude, Longitude");
+    EXPECT_EQ(frame->laAttraction->text(), "Attraction");
+}
+
+TEST_F(CityFrameTest, ANationOutsideTheTableShowsNoneAndDisablesTheJump) {
+    // A short name of 26 bytes in the default code page (windows-1252).
+    TcmNationRec& named = world.Nations[2];
+    std::memset(named.ShortName, 's', sizeof named.ShortName);
+    named.ShortName[0] = '\xA5';
+    const QString shortName2 = QString(u'\u00A5') + QString(25, 's');
+    const int32_t nations = static_cast<int32_t>(world.Nations.size());
+
+    struct Case {
+        int32_t nation;
+        bool present;
+    };
+    const Case cases[] = {{2, true},           {0, true},        {-1, false},
+                          {INT_MIN, false},    {nations, false}, {nations + 100, false},
+                          {nations - 1, true}, {INT_MAX, false}};
+    for (size_t k = 0; k < std::size(cases); ++k)
+        world.Cities[k].NationIndex = cases[k].nation;
+    LoadWorld();
+
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        frame->ShowItem(static_cast<int32_t>(k));
+        EXPECT_EQ(frame->btNation->isEnabled(), c.present) << c.nation;
+        if (c.present) {
+            EXPECT_EQ(frame->btNation->Tag, c.nation);
+            EXPECT_EQ(frame->edNation->text(),
+                      c.nation == 2 ? shortName2
+                                    : QString::fromLatin1(FieldText<26>(
+                                          world.Nations[static_cast<size_t>(c.nation)].ShortName)));
+        } else {
+            EXPECT_EQ(frame->edNation->text(), "none") << c.nation;
+        }
+    }
+    // A disabled button leads nowhere.
+    frame->ShowItem(4);
+    QTest::mouseClick(frame->btNation, Qt::LeftButton);
+    EXPECT_EQ(MainForm->MainPageControl->currentWidget(), MainForm->SheetCity);
+    EXPECT_TRUE(MainForm->NationFrame->IndexMap.empty());
+    EXPECT_TRUE(Errors().isEmpty());
+}
+
+TEST_F(CityFrameTest, TheNationButtonListsExactlyThatNationOnTheNationPage) {
+    world.Cities[3].NationIndex = 4;
+    LoadWorld();
+    MainForm->NationFrame->SearchEdit->setText("kept");
+    frame->ShowItem(3);
+    QTest::mouseClick(frame->btNation, Qt::LeftButton);
+    EXPECT_EQ(MainForm->MainPageControl->currentWidget(), MainForm->SheetNation);
+    EXPECT_EQ(MainForm->NationFrame->IndexMap, std::vector<int32_t>{4});
+    EXPECT_EQ(MainForm->NationFrame->ShownRecord(), 4);
+    EXPECT_EQ(MainForm->NationFrame->SearchEdit->text(), "kept");
+    EXPECT_TRUE(Errors().isEmpty());
+}
+
+TEST_F(CityFrameTest, AttractionIsShownClampedAndSaveWritesOnlyItAtTheShownPosition) {
+    struct Case {
+        uint8_t stored;
+        const char* shown;
+        uint8_t saved;
+    };
+    const Case cases[] = {{0, "1", 1}, {25, "20", 20}, {255, "20", 20}, {7, "7", 7}};
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        world.Cities[k].Attraction = cases[k].stored;
+        SetText(world.Cities[k].Name, "Town " + std::to_string(k));
+    }
+    world.Cities[3].ID = 0; // saved at its position all the same
+    LoadWorld();
+    std::string expected = file->Bytes();
+
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        SearchFor(frame, QString("Town %1").arg(k));
+        ASSERT_EQ(frame->ShownRecord(), static_cast<int32_t>(k));
+        EXPECT_EQ(frame->edAttraction->text(), cases[k].shown) << k;
+        QTest::mouseClick(frame->btUpdate, Qt::LeftButton);
+
+        TcmCityRec r = world.Cities[k];
+        r.Attraction = cases[k].saved;
+        expected = WithRecord(expected, cmCities.DataOffset, k, r);
+        EXPECT_TRUE(SameBytes(file->Bytes(), expected)) << k;
+    }
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(Errors().isEmpty());
+}
+
+TEST_F(CityFrameTest, ATypedAttractionIsSavedAndOneOutsideTheLimitsIsRefused) {
+    LoadWorld();
+    ASSERT_TRUE(ActivateAndWait(MainForm));
+    auto retype = [&](const char* keys) {
+        frame->edAttraction->setFocus(Qt::OtherFocusReason);
+        frame->edAttraction->selectAll();
+        QTest::keyClicks(frame->edAttraction, keys);
+        QTest::keyClick(frame->edAttraction, Qt::Key_Tab);
+        QTest::qWait(20);
+    };
+
+    retype("123"); // two characters at most
+    EXPECT_EQ(frame->edAttraction->text(), "12");
+    QTest::mouseClick(frame->btUpdate, Qt::LeftButton);
+    EXPECT_EQ(static_cast<uint8_t>(file->Bytes()[static_cast<size_t>(cmCities.DataOffset) + 51]),
+              12);
+
+    retype("21");
+    EXPECT_EQ(Errors(), QStringList{"Value must be between 1 and 20."});
+    EXPECT_EQ(QApplication::focusWidget(), frame->edAttraction);
+}
+
+} // namespace
