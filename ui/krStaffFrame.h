@@ -1,15 +1,78 @@
 #pragma once
 
-#include "TSpeedButton.h"
+#include "krContract.h"
+#include "krFieldBinding.h"
+#include "krPreference.h"
+#include "krStaff.h"
 #include "krVirtualFrame.h"
 
+#include <array>
+#include <cstdint>
+
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+class TComboBox;
+class TComboEdit;
+class TDateEdit;
+class TRxCalcEdit;
+class TSpeedButton;
+
+// The staff page: a person on six tabs, saved together with the player part,
+// non-player part, preference record and contracts.
 class TStaffFrame : public TVirtualFrame {
 public:
     explicit TStaffFrame(QWidget* parent = nullptr);
 
+    QLabel* edId2;
+    QTabWidget* StaffPages;
+    QWidget* StaffSheet;
+    QWidget* PlayerSheet;
+    QWidget* SkillsSheet;
+    QWidget* NonPlayerSheet;
+    QWidget* PrefSheet;
+    QWidget* ContractSheet;
+
+    // Staff
+    TDateEdit* edDateOfBirth;
     TSpeedButton* btNation1;
+    TComboBox* edNation;
     TSpeedButton* btNation2;
+    TComboBox* edSecondNation;
+    TRxCalcEdit* edIntA;
+    TRxCalcEdit* edIntG;
     TSpeedButton* btClub;
+    QLabel* edClub;
+
+    // Non-Player
+    QLabel* edFormation;
+
+    // Contract(s)
+    QGroupBox* GroupBox1;
+    QLabel* edClubContract1;
+    TRxCalcEdit* edWage1;
+    TRxCalcEdit* edGoalB1;
+    TRxCalcEdit* edAsstB1;
+    TRxCalcEdit* edCleanB1;
+    TDateEdit* edDateJoin1;
+    TDateEdit* edDateLeave1;
+    QGroupBox* GroupBox2;
+    QLabel* edClubContracted2;
+    TRxCalcEdit* edWage2;
+    TRxCalcEdit* edGoalB2;
+    TRxCalcEdit* edAsstB2;
+    TRxCalcEdit* edCleanB2;
+    TDateEdit* edDateJoin2;
+    TDateEdit* edDateLeave2;
+
+    // Filled by InitControls; entry k edits element k of its field group.
+    std::array<TRxCalcEdit*, 8> MentalEdits{};
+    std::array<TRxCalcEdit*, 5> PlayerAbilityEdits{};
+    std::array<TRxCalcEdit*, 5> NonPlayerAbilityEdits{};
+    std::array<TRxCalcEdit*, 21> NonPlayerAttributeEdits{};
+    std::array<TRxCalcEdit*, 12> PositionEdits{};
+    std::array<TComboEdit*, PreferenceEntries> PreferenceEdits{};
+    std::array<TRxCalcEdit*, 43> SkillEdits{};
 
     void InitControls();
     void AddItem(int32_t RecordIndex) override;
@@ -17,4 +80,50 @@ public:
     void Search() override;
     void btLoadAllClick() override;
     void btUpdateClick() override;
+
+    // The preference pickers: clubs and people.
+    void edFC1ButtonClick(TComboEdit* Sender);
+    void edFS1ButtonClick(TComboEdit* Sender);
+
+    // The position of the person on show as edName holds it.
+    int32_t NameTag() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The controls of one contract group.
+    struct TContractGroup {
+        QGroupBox* Box;
+        QLabel* Club;
+        std::array<TRxCalcEdit*, 4> Amounts; // Wage, GoalBonus, AssistBonus, CleanSheetBonus
+        TDateEdit* Joined;
+        TDateEdit* Expired;
+        TFieldBindings<TcmContractRec> Fields; // the four amounts
+    };
+
+    void BuildStaffSheet();
+    void BuildPlayerSheet();
+    void BuildSkillsSheet();
+    void BuildNonPlayerSheet();
+    void BuildPrefSheet();
+    void BuildContractSheet();
+    TContractGroup BuildContractGroup(QWidget* parent, int number, const char* clubName);
+    void SetFocusOrder();
+
+    void ShowSheet(QWidget* sheet, bool visible);
+    void ShowClubLine(const TcmStaffRec& r);
+    void ShowPreferences(const TcmPreferenceRec& e);
+    void ShowContract(const TContractGroup& group, const TcmContractRec& c);
+    void SaveContract(const TContractGroup& group, TcmContractRec& c) const;
+
+    TContractGroup mainContract_{};
+    TContractGroup secondContract_{};
+
+    // Each numeric edit bound once to its field, split where ShowItem and
+    // Save handle other controls between them.
+    TFieldBindings<TcmStaffRec> internationalFields_;
+    TFieldBindings<TcmStaffRec> mentalFields_;
+    TFieldBindings<TcmPlayerRec> playerFields_;
+    TFieldBindings<TcmNonPlayerRec> nonPlayerFields_;
 };
