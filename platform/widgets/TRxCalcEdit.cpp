@@ -191,6 +191,9 @@ bool TRxCalcEdit::IsAcceptableEdit(const QString& candidate) const {
 }
 
 double TRxCalcEdit::Clamp(double value) const {
+    // A stored float that is no number at all shows as the lowest value allowed.
+    if (std::isnan(value))
+        return maxValue_ > minValue_ ? minValue_ : 0;
     if (maxValue_ > minValue_) {
         if (value < minValue_)
             return minValue_;

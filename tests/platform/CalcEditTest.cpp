@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <ostream>
 
 #include <algorithm>
@@ -86,6 +88,9 @@ TEST_F(CalcEditTest, ProgramValuesAreClampedSilently) {
     EXPECT_EQ(edit->text(), QStringLiteral("20"));
     edit->SetValue(-3);
     EXPECT_EQ(edit->AsInteger(), 1);
+    edit->SetValue(std::nan("")); // a stored float that is no number
+    EXPECT_EQ(edit->text(), QStringLiteral("1"));
+    EXPECT_EQ(edit->Value(), 1);
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
