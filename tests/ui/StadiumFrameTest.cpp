@@ -18,37 +18,6 @@
 
 namespace {
 
-template <typename Rec> std::string Bytes(const Rec& r) {
-    return std::string(reinterpret_cast<const char*>(&r), sizeof r);
-}
-
-// A savegame's bytes with record `index` of the table at `dataOffset` replaced.
-template <typename Rec>
-std::string WithRecord(std::string file, int32_t dataOffset, size_t index, const Rec& r) {
-    file.replace(static_cast<size_t>(dataOffset) + index * sizeof r, sizeof r, Bytes(r));
-    return file;
-}
-
-// Equal files, or where they first differ (a whole savegame is too long to print).
-::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
-    if (actual == expected)
-        return ::testing::AssertionSuccess();
-    size_t at = 0;
-    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
-        ++at;
-    auto byte = [](const std::string& s, size_t i) {
-        return i < s.size() ? std::to_string(static_cast<unsigned char>(s[i])) : "end";
-    };
-    return ::testing::AssertionFailure()
-           << "first difference at offset " << at << ": " << byte(actual, at) << " instead of "
-           << byte(expected, at);
-}
-
-void SearchFor(TVirtualFrame* frame, const QString& text) {
-    frame->SearchEdit->setText(text);
-    QTest::keyClick(frame->SearchEdit, Qt::Key_Return);
-}
-
 class StadiumFrameTest : public UiTest {
 protected:
     World world = GenerateWorld(SmallWorld());

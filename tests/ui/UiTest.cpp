@@ -9,8 +9,30 @@
 #include "krStadiumFrame.h"
 #include "krStaffFrame.h"
 
+#include <QLineEdit>
+
 std::vector<TVirtualFrame*> UiTest::Frames() {
     return {MainForm->ContinentFrame, MainForm->OfficialFrame, MainForm->CityFrame,
             MainForm->NationFrame,    MainForm->ClubFrame,     MainForm->StaffFrame,
             MainForm->ClubCompFrame,  MainForm->StadiumFrame};
+}
+
+void UiTest::SearchFor(TVirtualFrame* frame, const QString& text) {
+    frame->SearchEdit->setText(text);
+    QTest::keyClick(frame->SearchEdit, Qt::Key_Return);
+}
+
+::testing::AssertionResult UiTest::SameBytes(const std::string& actual,
+                                             const std::string& expected) {
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    size_t at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+        ++at;
+    auto byte = [](const std::string& s, size_t i) {
+        return i < s.size() ? std::to_string(static_cast<unsigned char>(s[i])) : "end";
+    };
+    return ::testing::AssertionFailure()
+           << "first difference at offset " << at << ": " << byte(actual, at) << " instead of "
+           << byte(expected, at);
 }

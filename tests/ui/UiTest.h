@@ -71,4 +71,19 @@ protected:
 
     // The eight record frames, in page order.
     static std::vector<TVirtualFrame*> Frames();
+
+    static void SearchFor(TVirtualFrame* frame, const QString& text);
+
+    template <typename Rec> static std::string Bytes(const Rec& r) {
+        return std::string(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    // A savegame's bytes with record `index` of the table at `dataOffset` replaced.
+    template <typename Rec>
+    static std::string WithRecord(std::string file, int32_t dataOffset, size_t index, const Rec& r) {
+        file.replace(static_cast<size_t>(dataOffset) + index * sizeof r, sizeof r, Bytes(r));
+        return file;
+    }
+    // Equal files, or where they first differ (a whole savegame is too long to print).
+    static ::testing::AssertionResult SameBytes(const std::string& actual,
+                                                const std::string& expected);
 };
