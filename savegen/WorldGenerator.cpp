@@ -145,6 +145,7 @@ WorldSpec WorldSpec::Benchmark() {
     s.NonPlayers = 40000;
     s.Preferences = 150000;
     s.Contracts = 150000;
+    s.SecondContracts = 10000;
     s.FirstNames = 60000;
     s.SecondNames = 120000;
     s.CommonNames = 10000;
@@ -408,11 +409,16 @@ World GenerateWorld(const WorldSpec& spec) {
         w.NonPlayers.push_back(n);
     }
 
+    const int firsts = std::max(0, spec.Contracts - std::max(0, spec.SecondContracts));
     for (int j = 0; j < spec.Contracts; ++j) {
         TcmContractRec c;
         Noise(rnd, c);
         // Mostly one contract a person; now and then a second or a third.
-        const int person = people ? (j < people ? j : rnd.Range(0, people - 1)) : -1;
+        int person = -1;
+        if (j >= firsts && firsts > 0 && people > 0)
+            person = rnd.Range(0, std::min(firsts, people) - 1);
+        else if (people)
+            person = j < people ? j : rnd.Range(0, people - 1);
         c.StaffIndex = person >= 0 && rnd.Chance(97) ? person : -1;
         const int club = person >= 0 ? w.Staff[static_cast<std::size_t>(person)].ClubIndex : -1;
         c.ClubIndex = club >= 0 ? club : (spec.Clubs ? rnd.Range(0, spec.Clubs - 1) : 0);

@@ -29,6 +29,10 @@ struct WorldSpec {
     int NonPlayers = 900;
     int Preferences = 3000;
     int Contracts = 3000;
+    // The last SecondContracts of the contracts go to people who already hold
+    // one of the others, so that some people have a second contract even
+    // when there are fewer contracts than people.
+    int SecondContracts = 0;
     int FirstNames = 600;
     int SecondNames = 1200;
     int CommonNames = 100;

@@ -13,6 +13,19 @@ int Usage() {
     return 2;
 }
 
+// A decimal number from 0 to 2^32 - 1; anything else would silently become
+// some other seed.
+bool ParseSeed(const std::string& text, uint32_t& seed) {
+    if (text.empty() || text.size() > 10 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+    if (value > 0xFFFFFFFFull)
+        return false;
+    seed = static_cast<uint32_t>(value);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -30,7 +43,8 @@ int main(int argc, char** argv) {
             else
                 return Usage();
         } else if (arg == "--seed" && i + 1 < argc) {
-            seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+            if (!ParseSeed(argv[++i], seed))
+                return Usage();
         } else if (!arg.empty() && arg[0] != '-' && output.empty()) {
             output = arg;
         } else {
