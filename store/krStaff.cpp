@@ -4,6 +4,9 @@
 #include "krName.h"
 #include "krPreference.h"
 
+#include <algorithm>
+#include <cstring>
+
 TcmStaffs cmStaffs;
 
 namespace {
@@ -22,28 +25,51 @@ int32_t Linked(int32_t link, int32_t count) {
     return link >= 0 && link < count ? link : -1;
 }
 
+// Writes the display name of three untrimmed parts into `name` with one
+// allocation at most, so that composing every person's name costs no
+// temporaries.
+void ComposeInto(std::string& name, std::string_view first, std::string_view second,
+                 std::string_view common) {
+    first = Trim(first);
+    second = Trim(second);
+    common = Trim(common);
+    const bool both = !first.empty() && !second.empty();
+    const std::size_t given = first.size() + second.size() + (both ? 1 : 0);
+    name.clear();
+    if (common.empty()) {
+        name.reserve(given);
+    } else {
+        name.reserve(common.size() + (given ? given + 3 : 0));
+        name += common;
+        if (given == 0)
+            return;
+        name += " (";
+    }
+    name += first;
+    if (both)
+        name += ' ';
+    name += second;
+    if (!common.empty())
+        name += ')';
+}
+
+// The name tables are read in the staff's order, which is random for them:
+// fetching the records a few people ahead keeps several misses in flight
+// instead of stalling on each.
+constexpr int32_t NamePrefetchDistance = 16;
+
+// The record's bytes, or nothing; the prefetch itself stays in the loop, as
+// a helper that only prefetches counts as pure and its calls are dropped.
+const char* NameBytes(const TcmNameTable& table, int32_t index) {
+    return table.Has(index) ? table.Items[static_cast<std::size_t>(index)].Name : nullptr;
+}
+
 } // namespace
 
 std::string ComposeDisplayName(std::string_view first, std::string_view second,
                                std::string_view common) {
-    first = Trim(first);
-    second = Trim(second);
-    common = Trim(common);
-    std::string given;
-    given.reserve(first.size() + second.size() + 1);
-    given += first;
-    if (!first.empty() && !second.empty())
-        given += ' ';
-    given += second;
-    if (common.empty())
-        return given;
-    std::string name(common);
-    if (!given.empty()) {
-        name.reserve(common.size() + given.size() + 3);
-        name += " (";
-        name += given;
-        name += ')';
-    }
+    std::string name;
+    ComposeInto(name, first, second, common);
     return name;
 }
 
@@ -56,11 +82,33 @@ void TcmStaffs::Load() {
 void TcmStaffs::BuildIndexes() {
     DisplayNames.assign(static_cast<std::size_t>(Count), std::string());
     for (int32_t i = 0; i < Count; ++i) {
+        if (i + NamePrefetchDistance < Count) {
+            const TcmStaffRec& ahead = Items[static_cast<std::size_t>(i + NamePrefetchDistance)];
+            for (const char* name : {NameBytes(cmNames.FirstNames, ahead.FirstNameIndex),
+                                     NameBytes(cmNames.SecondNames, ahead.SecondNameIndex),
+                                     NameBytes(cmNames.CommonNames, ahead.CommonNameIndex)})
+                if (name) {
+                    __builtin_prefetch(name);
+                    __builtin_prefetch(name + sizeof(TcmNameRec::Name) - 1);
+                }
+        }
         const TcmStaffRec& r = Items[static_cast<std::size_t>(i)];
-        DisplayNames[static_cast<std::size_t>(i)] =
-            ComposeDisplayName(NameAt(cmNames.FirstNames, r.FirstNameIndex),
-                               NameAt(cmNames.SecondNames, r.SecondNameIndex),
-                               NameAt(cmNames.CommonNames, r.CommonNameIndex));
+        ComposeInto(DisplayNames[static_cast<std::size_t>(i)],
+                    NameAt(cmNames.FirstNames, r.FirstNameIndex),
+                    NameAt(cmNames.SecondNames, r.SecondNameIndex),
+                    NameAt(cmNames.CommonNames, r.CommonNameIndex));
+    }
+    std::size_t joined = 0;
+    for (const std::string& name : DisplayNames)
+        joined += name.size() + 1;
+    nameText_.clear();
+    nameText_.reserve(joined);
+    nameEnds_.clear();
+    nameEnds_.reserve(DisplayNames.size());
+    for (const std::string& name : DisplayNames) {
+        nameText_ += name;
+        nameEnds_.push_back(nameText_.size());
+        nameText_ += '\0';
     }
 
     MainContract.assign(static_cast<std::size_t>(Count), -1);
@@ -105,4 +153,34 @@ void TcmStaffs::SaveItem(int32_t i) {
         cmContracts.SaveItem(MainContract[person]);
     if (person < SecondContract.size() && cmContracts.Has(SecondContract[person]))
         cmContracts.SaveItem(SecondContract[person]);
+}
+
+void TcmStaffs::FindNames(std::string_view query, const std::function<void(int32_t)>& found) const {
+    const auto count = static_cast<std::size_t>(std::max(Count, 0));
+    if (DisplayNames.size() != count || nameEnds_.size() != count) {
+        // Names not built for these people: each one read, up to the first missing.
+        for (int32_t i = 0; i < Count; ++i) {
+            CheckIndex(i, DisplayNames.size());
+            if (!query.empty() &&
+                DisplayNames[static_cast<std::size_t>(i)].find(query) != std::string::npos)
+                found(i);
+        }
+        return;
+    }
+    // A query with a NUL is in no name; any other never runs from one name
+    // into the next.
+    if (query.empty() || query.find('\0') != std::string_view::npos)
+        return;
+    const char* const text = nameText_.data();
+    std::size_t from = 0;
+    while (from < nameText_.size()) {
+        const void* hit =
+            ::memmem(text + from, nameText_.size() - from, query.data(), query.size());
+        if (!hit)
+            return;
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - text);
+        const auto person = std::upper_bound(nameEnds_.begin(), nameEnds_.end(), at);
+        found(static_cast<int32_t>(person - nameEnds_.begin()));
+        from = *person + 1;
+    }
 }

@@ -3,7 +3,9 @@
 #include "krTable.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TcmStaffRec {
@@ -96,6 +98,17 @@ public:
     int32_t PlayerOf(const TcmStaffRec& r) const;
     int32_t NonPlayerOf(const TcmStaffRec& r) const;
     int32_t PreferenceOf(const TcmStaffRec& r) const;
+
+    // Calls found(i), in staff order, for every person i whose display name
+    // holds query as a contiguous, case-sensitive piece; an empty query finds
+    // nobody. A person without a display name is a range error.
+    void FindNames(std::string_view query, const std::function<void(int32_t)>& found) const;
+
+private:
+    // The display names joined, each ended by a NUL (which no name holds),
+    // and where each one ends: a search scans them in one pass.
+    std::string nameText_;
+    std::vector<std::size_t> nameEnds_;
 };
 
 // A person's display name from the three name parts, trimmed.

@@ -261,12 +261,11 @@ void TStaffFrame::SaveContract(const TContractGroup& group, TcmContractRec& c) c
 void TStaffFrame::Search() {
     TVirtualFrame::Search();
     const std::string q = SearchBytes();
-    const std::vector<std::string>& names = cmStaffs.DisplayNames;
-    if (!q.empty())
-        ListRecords(cmStaffs.Count, [&](int32_t i) {
-            CheckIndex(i, names.size());
-            return Matches(names[static_cast<std::size_t>(i)], q);
-        });
+    if (!q.empty()) {
+        ItemsList->BeginUpdate();
+        cmStaffs.FindNames(q, [this](int32_t i) { AddItem(i); });
+        ItemsList->EndUpdate();
+    }
     EndSearch("None found.");
 }
 

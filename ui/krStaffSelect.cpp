@@ -6,7 +6,6 @@
 #include "TListBox.h"
 #include "krControls.h"
 #include "krStore.h"
-#include "krVirtualFrame.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -104,9 +103,7 @@ void TStaffSelect::Search() {
     {
         const ListUpdate update(ItemsList);
         ClearList();
-        for (int32_t i = 0; i < cmStaffs.Count; ++i)
-            if (TVirtualFrame::Matches(DisplayName(i), q))
-                AddItem(i);
+        cmStaffs.FindNames(q, [this](int32_t i) { AddItem(i); });
     }
     if (IndexMap.empty()) {
         Dialogs::Current().ShowMessage("None found.");

@@ -70,6 +70,12 @@ int TListBoxModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : published_;
 }
 
+QModelIndex TListBoxModel::index(int row, int column, const QModelIndex& parent) const {
+    if (row < 0 || row >= published_ || column != 0 || parent.isValid())
+        return QModelIndex();
+    return createIndex(row, column);
+}
+
 QVariant TListBoxModel::data(const QModelIndex& index, int role) const {
     // Inside an update a Clear() may have removed rows the view still shows.
     if (role != Qt::DisplayRole || index.parent().isValid() || index.row() < 0 ||

@@ -33,6 +33,10 @@ public:
     TCodePage CodePage() const { return codePage_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The list view asks for the index of every row at each layout; Qt's own
+    // goes through two virtual calls per row.
+    QModelIndex index(int row, int column = 0,
+                      const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:

@@ -59,4 +59,51 @@ TEST_F(BuildIndexes, ReadsEachNameUpTo51BytesAndGivesIndexesOutsideATableNoName)
     EXPECT_EQ(cmStaffs.DisplayNames[3], "Ann Berg");
 }
 
+TEST_F(BuildIndexes, SearchListsEachPersonWhoseNameHoldsTheQueryOnceInStaffOrder) {
+    SavegameBuilder b;
+    b.SetRecords(2, std::vector{Name("Ann"), Name("Anna"), Name("Bo")});
+    b.SetRecords(3, std::vector{Name("Berg"), Name("Nils"), Name("Anna")});
+    b.SetRecords(16, std::vector<TcmStaffRec>(6));
+    b.SetContracts(8, {});
+    TempSavegame file(b);
+    LoadAllCollections(file.Path());
+    const int32_t names[][2] = {{0, 0}, {-1, -1}, {1, 1}, {2, 0}, {0, 1}, {1, 2}};
+    for (int i = 0; i < 6; ++i) {
+        TcmStaffRec& r = cmStaffs.Items[static_cast<size_t>(i)];
+        r.FirstNameIndex = names[i][0];
+        r.SecondNameIndex = names[i][1];
+        r.CommonNameIndex = -1;
+    }
+    auto find = [](std::string_view query) {
+        std::vector<int32_t> found;
+        cmStaffs.FindNames(query, [&](int32_t i) { found.push_back(i); });
+        return found;
+    };
+    // Before the names are built nobody has one.
+    EXPECT_EQ(ErrorOf([&] { find("Ann"); }), "Range check error");
+
+    cmStaffs.BuildIndexes();
+    ASSERT_EQ(cmStaffs.DisplayNames,
+              (std::vector<std::string>{"Ann Berg", "", "Anna Nils", "Bo Berg", "Ann Nils",
+                                        "Anna Anna"}));
+    struct Case {
+        std::string query;
+        std::vector<int32_t> expected;
+    } cases[] = {
+        {"Ann", {0, 2, 4, 5}},
+        {"Anna", {2, 5}}, // twice in one name, listed once
+        {"Berg", {0, 3}},
+        {"Bo Berg", {3}},
+        {"s", {2, 4}},
+        {"ann", {}}, // case counts
+        {"gA", {}},  // "Berg" then "Anna": never across two names
+        {"sBo", {}}, // "Nils" then "Bo Berg"
+        {"s Bo", {}},
+        {"", {}},
+        {std::string("g\0A", 3), {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(find(c.query), c.expected) << "query [" << c.query << "]";
+}
+
 } // namespace
