@@ -1,0 +1,101 @@
+// korvane_bench: writes the benchmark world to a temporary file, then runs
+// every benchmark on it in one offscreen Qt application.
+//
+//   korvane_bench [--world=FILE] [--seed=N] [Google Benchmark flags]
+//
+// --world measures an existing savegame instead (it must be uncompressed and
+// is written to by the Save benchmark); --seed draws another benchmark world.
+#include "BenchSupport.h"
+#include "TargetReport.h"
+
+#include "WorldGenerator.h"
+#include "krCommon.h"
+#include "krStartUp.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// The offscreen platform cannot size windows to their hints and says so for
+// every window; a root shell has no runtime directory. Neither is news here.
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("does not support propagateSizeHints")) ||
+        message.contains(QLatin1String("XDG_RUNTIME_DIR")))
+        return;
+    qtHandler(type, context, message);
+}
+
+std::string WriteWorld(uint32_t seed) {
+    const char* dir = std::getenv("TMPDIR");
+    std::string path = std::string(dir && *dir ? dir : "/tmp") + "/korvane-bench-XXXXXX";
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0)
+        return {};
+    ::close(fd);
+    WorldSpec spec = WorldSpec::Benchmark();
+    spec.Seed = seed;
+    GenerateWorld(spec).Builder().WriteFile(path);
+    return path;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtHandler = qInstallMessageHandler(QuietHandler);
+    if (argc == 3 && std::string_view(argv[1]) == "--memory-probe")
+        return RunMemoryProbe(argv[2]);
+
+    benchmark::Initialize(&argc, argv);
+    std::string world;
+    uint32_t seed = 1;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.substr(0, 8) == "--world=")
+            world = arg.substr(8);
+        else if (arg.substr(0, 7) == "--seed=" && arg.size() > 7 && arg.size() <= 16 &&
+                 arg.find_first_not_of("0123456789", 7) == std::string_view::npos)
+            seed = static_cast<uint32_t>(std::strtoull(argv[i] + 7, nullptr, 10));
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+
+    QApplication app(argc, argv);
+    const bool generated = world.empty();
+    if (generated) {
+        world = WriteWorld(seed);
+        if (world.empty()) {
+            std::fprintf(stderr, "korvane_bench: cannot write the benchmark world\n");
+            return 1;
+        }
+    }
+    SetWorldFile(world);
+
+    RegisterLoadBenchmarks();
+    RegisterListBenchmarks();
+    RegisterSaveBenchmarks();
+    RegisterMemoryBenchmarks();
+    TargetReporter reporter(::isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                    : benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    ShutDownWindows();
+    CloseSavegame();
+    if (generated)
+        std::remove(world.c_str());
+    return 0;
+}
