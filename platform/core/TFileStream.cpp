@@ -66,7 +66,11 @@ size_t TFileStream::Read(void* buffer, size_t count) {
         const ssize_t n = seam->Read(fd_, out + done, count - done, position_);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        // A failing device is no end of the file: what was not read must not
+        // pass for bytes the file does not hold.
+        if (n < 0)
+            throw EReadError();
+        if (n == 0)
             break;
         done += static_cast<size_t>(n);
         position_ += n;

@@ -30,6 +30,7 @@ public:
     int64_t Size() const;
 
     // Reads what the file holds, up to count bytes; returns the bytes read.
+    // A read the system refuses is EReadError.
     size_t Read(void* buffer, size_t count);
     // Reads exactly count bytes, else EReadError.
     void ReadBuffer(void* buffer, size_t count);

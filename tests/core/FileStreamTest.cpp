@@ -41,6 +41,20 @@ TEST(FileStream, ReadsWhatTheFileHoldsAndExactReadsFailPastTheEnd) {
     EXPECT_EQ(std::string(buf, 5), "bcdef");
 }
 
+// A directory entry read through a failing device once passed for the end of
+// the file, and its table loaded empty without a word.
+TEST(FileStream, AReadTheSystemRefusesIsAnErrorNotTheEndOfTheFile) {
+    TempSavegame file("abcdef");
+    TFileStream s(file.Path());
+    RecordingSeam seam;
+    seam.FailRead = 1;
+    char buf[4] = {};
+    s.Seek(0);
+    EXPECT_EQ(MessageOf([&] { s.Read(buf, sizeof buf); }), "Stream read error");
+    s.Seek(4);
+    EXPECT_EQ(s.Read(buf, sizeof buf), 2u) << "the end of the file still ends a read short";
+}
+
 TEST(FileStream, WritesInPlaceAndNeverLengthensTheFile) {
     TempSavegame file("0123456789");
     TFileStream s(file.Path());
