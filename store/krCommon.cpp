@@ -42,6 +42,8 @@ void SeekEntry(int32_t EntryPos, int32_t& DataOffset, int32_t& Count, int32_t Re
 bool FindEntry(const std::string& FileName, int32_t& DataOffset, int32_t& Size) {
     TFileStream& stream = Savegame();
     const int64_t fileSize = stream.Size();
+    if (fileSize < 0)
+        throw EReadError();
     // Read the directory in blocks of whole entries; when the name is absent
     // the walk runs on to the end of the file, so it must not cost one call
     // per entry.

@@ -47,3 +47,21 @@ TEST_F(FindEntryTest, AnAbsentNameEndsAtTheEndOfTheFile) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FindEntryTest, AFileWhoseSizeCannotBeTakenIsAReadErrorNotAMissingName) {
+    struct NoSize : TStreamSeam {
+        int64_t Size(int) override { return -1; }
+    } seam;
+    SavegameBuilder b;
+    b.Entry(7).Name = "contract.dat";
+    TempSavegame file(b);
+    OpenSavegame(file.Path());
+    TFileStream::SetSeam(&seam);
+    int32_t offset = 0, size = 0;
+    EXPECT_EQ(ErrorOf([&] { FindEntry("contract.dat", offset, size); }), "Stream read error");
+    TFileStream::SetSeam(nullptr);
+}
+
+} // namespace
