@@ -2,7 +2,69 @@
 
 #include "Guard.h"
 
+#include <QAbstractListModel>
+
+// The texts in one list. Qt's own model makes an item object per text,
+// which for the thousands of cities of a large savegame costs more than the
+// rest of their page's set-up.
+class TComboBox::Items : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void Append(const QStringList& texts) {
+        if (texts.isEmpty())
+            return;
+        beginInsertRows(QModelIndex(), Count(), Count() + Count(texts) - 1);
+        texts_ += texts;
+        endInsertRows();
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : Count();
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!Holds(index) || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return QVariant();
+        return texts_.at(index.row());
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (!Holds(index) || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return false;
+        texts_[index.row()] = value.toString();
+        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        return true;
+    }
+    bool insertRows(int row, int count, const QModelIndex& parent) override {
+        if (parent.isValid() || count < 1 || row < 0 || row > Count())
+            return false;
+        beginInsertRows(QModelIndex(), row, row + count - 1);
+        texts_.insert(row, count, QString());
+        endInsertRows();
+        return true;
+    }
+    bool removeRows(int row, int count, const QModelIndex& parent) override {
+        if (parent.isValid() || count < 1 || row < 0 || count > Count() - row)
+            return false;
+        beginRemoveRows(QModelIndex(), row, row + count - 1);
+        texts_.remove(row, count);
+        endRemoveRows();
+        return true;
+    }
+
+private:
+    static int Count(const QStringList& texts) { return static_cast<int>(texts.size()); }
+    int Count() const { return Count(texts_); }
+    bool Holds(const QModelIndex& index) const {
+        return index.isValid() && index.model() == this && !index.parent().isValid() &&
+               index.row() < Count();
+    }
+
+    QStringList texts_;
+};
+
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    items_ = new Items(this);
+    setModel(items_);
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
     Bind(this, &QComboBox::activated, this, [this] { emit Change(); });
@@ -14,7 +76,7 @@ void TComboBox::AddItem(const QString& text) {
 
 void TComboBox::AddItems(const QStringList& texts) {
     const int selected = currentIndex();
-    addItems(texts);
+    items_->Append(texts);
     if (selected < 0)
         setCurrentIndex(-1);
 }

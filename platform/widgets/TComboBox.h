@@ -23,4 +23,8 @@ public:
 signals:
     // The user picked an item.
     void Change();
+
+private:
+    class Items;
+    Items* items_;
 };

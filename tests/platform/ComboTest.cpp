@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +47,31 @@ TEST(ComboBoxTest, AddingToASelectionKeepsIt) {
     box.SetItemIndex(0);
     box.AddItem(QStringLiteral("b"));
     EXPECT_EQ(box.ItemIndex(), 0);
+}
+
+TEST(ComboBoxTest, TheUserPicksWithTheKeyboardAndEachPickIsAChange) {
+    TComboBox box;
+    box.AddItems({QStringLiteral("Developed"), QStringLiteral("Developing")});
+    box.AddItem(QStringLiteral("Third World"));
+    QSignalSpy changes(&box, &TComboBox::Change);
+    struct Step {
+        std::function<void()> press;
+        int index;
+        const char* text;
+    } steps[] = {
+        {[&] { QTest::keyClick(&box, Qt::Key_Down); }, 0, "Developed"},
+        {[&] { QTest::keyClick(&box, Qt::Key_Down); }, 1, "Developing"},
+        {[&] { QTest::keyClick(&box, Qt::Key_T); }, 2, "Third World"},
+        {[&] { QTest::keyClick(&box, Qt::Key_Home); }, 0, "Developed"},
+    };
+    int picks = 0;
+    for (const Step& step : steps) {
+        step.press();
+        EXPECT_EQ(box.ItemIndex(), step.index) << step.text;
+        EXPECT_EQ(box.currentText(), QString::fromLatin1(step.text));
+        EXPECT_EQ(changes.count(), ++picks) << step.text;
+    }
+    EXPECT_EQ(box.itemText(1), QStringLiteral("Developing"));
 }
 
 class ComboEditTest : public ::testing::Test {
