@@ -25,9 +25,9 @@ int32_t Linked(int32_t link, int32_t count) {
     return link >= 0 && link < count ? link : -1;
 }
 
-// Writes the display name of three untrimmed parts into `name` with one
-// allocation at most, so that composing every person's name costs no
-// temporaries.
+// Writes the display name of three untrimmed parts into `name`: sized once,
+// then copied piece by piece, so that composing every person's name costs
+// one allocation at most and no temporaries.
 void ComposeInto(std::string& name, std::string_view first, std::string_view second,
                  std::string_view common) {
     first = Trim(first);
@@ -35,22 +35,22 @@ void ComposeInto(std::string& name, std::string_view first, std::string_view sec
     common = Trim(common);
     const bool both = !first.empty() && !second.empty();
     const std::size_t given = first.size() + second.size() + (both ? 1 : 0);
-    name.clear();
-    if (common.empty()) {
-        name.reserve(given);
-    } else {
-        name.reserve(common.size() + (given ? given + 3 : 0));
-        name += common;
-        if (given == 0)
-            return;
-        name += " (";
-    }
-    name += first;
+    const bool brackets = !common.empty() && given > 0;
+    name.resize(common.size() + given + (brackets ? 3 : 0));
+    char* out = name.data();
+    auto put = [&out](std::string_view part) {
+        if (!part.empty())
+            out = std::copy(part.begin(), part.end(), out);
+    };
+    put(common);
+    if (brackets)
+        put(" (");
+    put(first);
     if (both)
-        name += ' ';
-    name += second;
-    if (!common.empty())
-        name += ')';
+        put(" ");
+    put(second);
+    if (brackets)
+        put(")");
 }
 
 // The name tables are read in the staff's order, which is random for them:
