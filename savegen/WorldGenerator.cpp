@@ -260,7 +260,7 @@ World GenerateWorld(const WorldSpec& spec) {
         const int level = i / std::max(1, nations) + 1;
         SetText(c.Name, base + " Division " + std::to_string(level));
         SetText(c.ShortName, base + " Div " + std::to_string(level));
-        SetText(c.Abbreviation, "D" + std::to_string(level));
+        SetText(c.Abbreviation, std::string("D").append(std::to_string(level)));
         c.NationIndex = nation;
         c.ContinentIndex =
             nation >= 0 ? w.Nations[static_cast<std::size_t>(nation)].ContinentIndex : -1;
