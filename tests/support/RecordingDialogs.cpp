@@ -39,9 +39,12 @@ std::optional<QString> RecordingDialogs::OpenFile() {
         ADD_FAILURE() << "unscripted open dialog";
         return std::nullopt;
     }
-    std::optional<QString> answer = openAnswers.front();
+    const bool chosen = openAnswers.front().has_value();
+    const QString path = openAnswers.front().value_or(QString());
     openAnswers.pop_front();
-    return answer;
+    if (!chosen)
+        return std::nullopt;
+    return path;
 }
 
 void RecordingDialogs::ShowError(const QString& text) {
