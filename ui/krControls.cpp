@@ -72,6 +72,11 @@ QString ListText(std::string_view raw) {
     return DecodeCentral(raw);
 }
 
+std::string SavegameText(const QString& text) {
+    std::string bytes = EncodeCentral(text);
+    return DecodeCentral(bytes) == text ? bytes : std::string();
+}
+
 QString ReferenceText(std::string_view raw) {
     return DecodeDefault(raw);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class QLabel;
@@ -38,6 +39,10 @@ TComboEdit* NewComboEdit(QWidget* parent, const char* name);
 
 // Savegame text for the record lists and name lines (windows-1250).
 QString ListText(std::string_view raw);
+// Typed text in the savegame's code page; empty when a character of it has
+// no byte there, so that it can occur in no record.
+std::string SavegameText(const QString& text);
+
 // Savegame text for the bold labels that name a referenced record (windows-1252).
 QString ReferenceText(std::string_view raw);
 

@@ -1,10 +1,10 @@
 #include "krVirtualFrame.h"
 
-#include "CodePages.h"
 #include "Dialogs.h"
 #include "Guard.h"
 #include "TListBox.h"
 #include "krCommon.h"
+#include "krControls.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -137,12 +137,7 @@ void TVirtualFrame::EndSearch(const char* noMatch) {
 }
 
 std::string TVirtualFrame::SearchBytes() const {
-    const QString text = SearchEdit->text();
-    std::string bytes = EncodeCentral(text);
-    // A character the savegame's code page cannot hold occurs in no record.
-    if (DecodeCentral(bytes) != text)
-        return {};
-    return bytes;
+    return SavegameText(SearchEdit->text());
 }
 
 bool TVirtualFrame::Matches(std::string_view text, std::string_view query) {
