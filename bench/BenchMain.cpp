@@ -40,9 +40,9 @@ std::string WriteWorld(uint32_t seed) {
     if (fd < 0)
         return {};
     ::close(fd);
-    WorldSpec spec = WorldSpec::Benchmark();
-    spec.Seed = seed;
-    GenerateWorld(spec).Builder().WriteFile(path);
+    WorldSpec plan = WorldSpec::Benchmark();
+    plan.Seed = seed;
+    GenerateWorld(plan).Builder().WriteFile(path);
     return path;
 }
 

@@ -115,8 +115,8 @@ template <typename Rec> void Noise(Random& rnd, Rec& r) {
 
 // A value inside an edit's limits, or now and then one outside them when the
 // world is meant to show clamping.
-int Value(Random& rnd, const WorldSpec& spec, int lo, int hi, int typeLo, int typeHi) {
-    if (!spec.WithinLimits && rnd.Chance(10))
+int Value(Random& rnd, const WorldSpec& plan, int lo, int hi, int typeLo, int typeHi) {
+    if (!plan.WithinLimits && rnd.Chance(10))
         return rnd.Chance(50) ? rnd.Range(typeLo, std::max(typeLo, lo - 1))
                               : rnd.Range(std::min(typeHi, hi + 1), typeHi);
     return rnd.Range(lo, hi);
@@ -152,8 +152,8 @@ WorldSpec WorldSpec::Benchmark() {
     return s;
 }
 
-World GenerateWorld(const WorldSpec& spec) {
-    Random rnd(spec.Seed);
+World GenerateWorld(const WorldSpec& plan) {
+    Random rnd(plan.Seed);
     World w;
 
     auto names = [&](std::vector<TcmNameRec>& table, int count, int minSyl, int maxSyl) {
@@ -163,13 +163,13 @@ World GenerateWorld(const WorldSpec& spec) {
             SetText(n.Name, Word(rnd, minSyl, maxSyl));
         }
     };
-    names(w.FirstNames, spec.FirstNames, 1, 3);
-    names(w.SecondNames, spec.SecondNames, 2, 4);
-    names(w.CommonNames, spec.CommonNames, 2, 3);
+    names(w.FirstNames, plan.FirstNames, 1, 3);
+    names(w.SecondNames, plan.SecondNames, 2, 4);
+    names(w.CommonNames, plan.CommonNames, 2, 3);
     if (!w.FirstNames.empty())
         SetText(w.FirstNames[0].Name, ""); // people without a first name exist
 
-    for (int i = 0; i < spec.Continents; ++i) {
+    for (int i = 0; i < plan.Continents; ++i) {
         TcmContinentRec c;
         Noise(rnd, c);
         c.ID = i;
@@ -179,12 +179,12 @@ World GenerateWorld(const WorldSpec& spec) {
         SetText(c.AltName, std::string(ContinentNames[k]) + " Zone");
         SetText(c.FederationName, std::string(ContinentNames[k]) + " Football Confederation");
         SetText(c.FederationShortName, std::string(ContinentCodes[k]) + "FC");
-        c.RegionalStrength = spec.WithinLimits || rnd.Chance(70) ? rnd.Range(50, 100) / 100.0
+        c.RegionalStrength = plan.WithinLimits || rnd.Chance(70) ? rnd.Range(50, 100) / 100.0
                                                                  : rnd.Range(0, 200) / 100.0;
         w.Continents.push_back(c);
     }
 
-    const int nations = spec.Nations;
+    const int nations = plan.Nations;
     for (int i = 0; i < nations; ++i) {
         TcmNationRec n;
         Noise(rnd, n);
@@ -198,16 +198,16 @@ World GenerateWorld(const WorldSpec& spec) {
         });
         SetText(n.Abbreviation, code);
         SetText(n.AltName, name);
-        n.ContinentIndex = spec.Continents == 0 || i % 17 == 16 ? -1 : i % spec.Continents;
+        n.ContinentIndex = plan.Continents == 0 || i % 17 == 16 ? -1 : i % plan.Continents;
         n.RegionIndex = static_cast<int8_t>(rnd.Range(0, 24));
         n.AreaIndex = static_cast<int8_t>(rnd.Range(0, 14));
         n.CapitalCityIndex = -1;
         n.StadiumIndex = -1;
-        n.DevelopmentState = static_cast<uint8_t>(Value(rnd, spec, 1, 3, 0, 255));
+        n.DevelopmentState = static_cast<uint8_t>(Value(rnd, plan, 1, 3, 0, 255));
         n.ECCMember = static_cast<uint8_t>(rnd.Range(1, 2));
         n.GameImportance = static_cast<uint8_t>(rnd.Range(0, 255));
-        n.LeagueStandard = static_cast<uint8_t>(Value(rnd, spec, 0, 20, 0, 255));
-        n.Reputation = static_cast<uint16_t>(Value(rnd, spec, 0, 10000, 0, 65535));
+        n.LeagueStandard = static_cast<uint8_t>(Value(rnd, plan, 0, 20, 0, 255));
+        n.Reputation = static_cast<uint16_t>(Value(rnd, plan, 0, 10000, 0, 65535));
         n.NumberOfClubs = 0;
         n.NumberOfStaff = 0;
         for (int k = 0; k < 3; ++k)
@@ -216,7 +216,7 @@ World GenerateWorld(const WorldSpec& spec) {
         w.Nations.push_back(n);
     }
 
-    for (int i = 0; i < spec.Cities; ++i) {
+    for (int i = 0; i < plan.Cities; ++i) {
         TcmCityRec c;
         Noise(rnd, c);
         c.ID = i;
@@ -224,32 +224,32 @@ World GenerateWorld(const WorldSpec& spec) {
         c.NationIndex = nations ? i % nations : -1;
         c.Latitude = rnd.Range(-60000, 70000) / 1000.0;
         c.Longitude = rnd.Range(-180000, 180000) / 1000.0;
-        c.Attraction = static_cast<uint8_t>(Value(rnd, spec, 1, 20, 0, 255));
+        c.Attraction = static_cast<uint8_t>(Value(rnd, plan, 1, 20, 0, 255));
         w.Cities.push_back(c);
     }
-    for (int i = 0; i < nations && i < spec.Cities; ++i)
+    for (int i = 0; i < nations && i < plan.Cities; ++i)
         w.Nations[static_cast<std::size_t>(i)].CapitalCityIndex = i;
 
-    for (int i = 0; i < spec.Stadiums; ++i) {
+    for (int i = 0; i < plan.Stadiums; ++i) {
         TcmStadiumRec s;
         Noise(rnd, s);
         s.ID = i;
         SetText(s.Name, Word(rnd, 2, 3) + (rnd.Chance(50) ? " Park" : " Stadium"));
-        s.CityIndex = spec.Cities ? rnd.Range(0, spec.Cities - 1) : -1;
-        s.Capacity = Value(rnd, spec, 1000, 90000, -1000, 90000);
+        s.CityIndex = plan.Cities ? rnd.Range(0, plan.Cities - 1) : -1;
+        s.Capacity = Value(rnd, plan, 1000, 90000, -1000, 90000);
         s.SeatingCapacity = rnd.Range(0, std::max(0, s.Capacity));
         s.ExpansionCapacity = rnd.Range(0, 20000);
         s.NearbyStadiumIndex = i > 0 && rnd.Chance(40) ? rnd.Range(0, i - 1) : -1;
         s.Covered = rnd.Chance(50) ? 255 : 0;
         s.UnderSoilHeating = rnd.Chance(30) ? 255 : 0;
-        if (!spec.WithinLimits && rnd.Chance(20))
+        if (!plan.WithinLimits && rnd.Chance(20))
             s.Covered = 1;
         w.Stadiums.push_back(s);
     }
-    for (int i = 0; i < nations && i < spec.Stadiums; ++i)
+    for (int i = 0; i < nations && i < plan.Stadiums; ++i)
         w.Nations[static_cast<std::size_t>(i)].StadiumIndex = i;
 
-    for (int i = 0; i < spec.ClubComps; ++i) {
+    for (int i = 0; i < plan.ClubComps; ++i) {
         TcmClubCompRec c;
         Noise(rnd, c);
         c.ID = i;
@@ -264,11 +264,11 @@ World GenerateWorld(const WorldSpec& spec) {
         c.NationIndex = nation;
         c.ContinentIndex =
             nation >= 0 ? w.Nations[static_cast<std::size_t>(nation)].ContinentIndex : -1;
-        c.Reputation = static_cast<uint16_t>(Value(rnd, spec, 0, 20, 0, 65535));
+        c.Reputation = static_cast<uint16_t>(Value(rnd, plan, 0, 20, 0, 65535));
         w.ClubComps.push_back(c);
     }
 
-    for (int i = 0; i < spec.Clubs; ++i) {
+    for (int i = 0; i < plan.Clubs; ++i) {
         TcmClubRec c;
         Noise(rnd, c);
         c.ID = i;
@@ -281,56 +281,56 @@ World GenerateWorld(const WorldSpec& spec) {
             ++w.Nations[static_cast<std::size_t>(c.NationIndex)].NumberOfClubs;
         auto comp = [&](int level) {
             const int k = level * std::max(1, nations) + (c.NationIndex >= 0 ? c.NationIndex : 0);
-            return k < spec.ClubComps ? k : -1;
+            return k < plan.ClubComps ? k : -1;
         };
         c.DivisionIndex = comp(rnd.Range(0, 2));
         c.LastDivisionIndex = comp(rnd.Range(0, 2));
         c.LastPosition = static_cast<uint8_t>(rnd.Range(1, 24));
         c.ReserveDivisionIndex = rnd.Chance(30) ? comp(3) : -1;
-        c.ProfessionalStatus = static_cast<uint8_t>(Value(rnd, spec, 1, 3, 0, 255));
-        c.StadiumIndex = spec.Stadiums ? rnd.Range(0, spec.Stadiums - 1) : -1;
-        c.HomeMatchDay = static_cast<int8_t>(Value(rnd, spec, -1, 6, -128, 127));
+        c.ProfessionalStatus = static_cast<uint8_t>(Value(rnd, plan, 1, 3, 0, 255));
+        c.StadiumIndex = plan.Stadiums ? rnd.Range(0, plan.Stadiums - 1) : -1;
+        c.HomeMatchDay = static_cast<int8_t>(Value(rnd, plan, -1, 6, -128, 127));
         c.AverageAttendance = rnd.Range(500, 60000);
         c.MinimumAttendance = rnd.Range(100, c.AverageAttendance);
-        c.MaximumAttendance = Value(rnd, spec, c.AverageAttendance, 90000, -5000, 90000);
-        c.Training = static_cast<uint8_t>(Value(rnd, spec, 1, 20, 0, 255));
-        c.Reputation = static_cast<uint16_t>(Value(rnd, spec, 1, 10000, 0, 65535));
+        c.MaximumAttendance = Value(rnd, plan, c.AverageAttendance, 90000, -5000, 90000);
+        c.Training = static_cast<uint8_t>(Value(rnd, plan, 1, 20, 0, 255));
+        c.Reputation = static_cast<uint16_t>(Value(rnd, plan, 1, 10000, 0, 65535));
         for (int k = 0; k < ClubStaffSlots; ++k)
             c.StaffIndexes.Set(k, -1);
         w.Clubs.push_back(c);
     }
 
-    for (int i = 0; i < spec.Officials; ++i) {
+    for (int i = 0; i < plan.Officials; ++i) {
         TcmOfficialRec o;
         Noise(rnd, o);
         o.ID = i;
-        o.FirstNameIndex = spec.FirstNames ? rnd.Range(0, spec.FirstNames - 1) : -1;
-        o.SecondNameIndex = spec.SecondNames ? rnd.Range(0, spec.SecondNames - 1) : -1;
+        o.FirstNameIndex = plan.FirstNames ? rnd.Range(0, plan.FirstNames - 1) : -1;
+        o.SecondNameIndex = plan.SecondNames ? rnd.Range(0, plan.SecondNames - 1) : -1;
         o.BirthDate = RandomDate(rnd, 1940, 1975);
         o.NationIndex = nations ? rnd.Range(0, nations - 1) : -1;
-        o.CityIndex = spec.Cities && rnd.Chance(80) ? rnd.Range(0, spec.Cities - 1) : -1;
-        o.CurrentAbility = static_cast<int16_t>(Value(rnd, spec, 1, 200, -32768, 32767));
-        o.PotentialAbility = static_cast<int16_t>(Value(rnd, spec, 1, 200, -32768, 32767));
-        o.Reputation = static_cast<int16_t>(Value(rnd, spec, 1, 200, -32768, 32767));
+        o.CityIndex = plan.Cities && rnd.Chance(80) ? rnd.Range(0, plan.Cities - 1) : -1;
+        o.CurrentAbility = static_cast<int16_t>(Value(rnd, plan, 1, 200, -32768, 32767));
+        o.PotentialAbility = static_cast<int16_t>(Value(rnd, plan, 1, 200, -32768, 32767));
+        o.Reputation = static_cast<int16_t>(Value(rnd, plan, 1, 200, -32768, 32767));
         uint8_t* attributes[] = {&o.AllowingFlow, &o.Discipline,  &o.ImportantMatches, &o.Pressure,
                                  &o.Refereeing,   &o.RunningLine, &o.Timekeeping};
         for (uint8_t* a : attributes)
-            *a = static_cast<uint8_t>(Value(rnd, spec, 1, 20, 0, 255));
+            *a = static_cast<uint8_t>(Value(rnd, plan, 1, 20, 0, 255));
         w.Officials.push_back(o);
     }
 
     // People: players first, then non-players, then the rest; preferences and
     // contracts go to the first people who can have them.
-    const int people = spec.People;
-    std::vector<int> clubFill(static_cast<std::size_t>(spec.Clubs), 0);
+    const int people = plan.People;
+    std::vector<int> clubFill(static_cast<std::size_t>(plan.Clubs), 0);
     for (int i = 0; i < people; ++i) {
         TcmStaffRec s;
         Noise(rnd, s);
         s.ID = i;
-        s.FirstNameIndex = spec.FirstNames ? rnd.Range(0, spec.FirstNames - 1) : -1;
-        s.SecondNameIndex = spec.SecondNames ? rnd.Range(0, spec.SecondNames - 1) : -1;
+        s.FirstNameIndex = plan.FirstNames ? rnd.Range(0, plan.FirstNames - 1) : -1;
+        s.SecondNameIndex = plan.SecondNames ? rnd.Range(0, plan.SecondNames - 1) : -1;
         s.CommonNameIndex =
-            spec.CommonNames && rnd.Chance(5) ? rnd.Range(0, spec.CommonNames - 1) : -1;
+            plan.CommonNames && rnd.Chance(5) ? rnd.Range(0, plan.CommonNames - 1) : -1;
         s.BirthDate = RandomDate(rnd, 1960, 1984);
         s.NationIndex = nations ? rnd.Range(0, nations - 1) : -1;
         if (s.NationIndex >= 0)
@@ -338,16 +338,16 @@ World GenerateWorld(const WorldSpec& spec) {
         s.SecondNationIndex = nations && rnd.Chance(10) ? rnd.Range(0, nations - 1) : -1;
         s.InternationalCaps = static_cast<uint8_t>(rnd.Chance(20) ? rnd.Range(1, 120) : 0);
         s.InternationalGoals = static_cast<uint8_t>(s.InternationalCaps ? rnd.Range(0, 40) : 0);
-        const bool player = i < spec.Players;
-        const bool nonPlayer = i >= spec.Players - spec.Players / 20 &&
-                               i < spec.Players - spec.Players / 20 + spec.NonPlayers;
-        s.ClubIndex = spec.Clubs && rnd.Chance(85) ? rnd.Range(0, spec.Clubs - 1) : -1;
+        const bool player = i < plan.Players;
+        const bool nonPlayer = i >= plan.Players - plan.Players / 20 &&
+                               i < plan.Players - plan.Players / 20 + plan.NonPlayers;
+        s.ClubIndex = plan.Clubs && rnd.Chance(85) ? rnd.Range(0, plan.Clubs - 1) : -1;
         s.JobIndex = static_cast<uint8_t>(player ? (nonPlayer ? 12 : 11) : rnd.Range(1, 10));
         s.SquadIndex = static_cast<uint8_t>(rnd.Pick(std::vector<int>{0, 1, 2, 3, 5, 6, 9, 10}));
         if (s.ClubIndex < 0 && rnd.Chance(50))
             s.JobIndex = 16;
         for (int k = 0; k < 8; ++k)
-            s.MentalAttributes.Set(k, static_cast<int8_t>(Value(rnd, spec, 1, 20, -128, 127)));
+            s.MentalAttributes.Set(k, static_cast<int8_t>(Value(rnd, plan, 1, 20, -128, 127)));
         s.PlayerDataIndex = -1;
         s.NonPlayerDataIndex = -1;
         s.PreferencesIndex = -1;
@@ -359,41 +359,41 @@ World GenerateWorld(const WorldSpec& spec) {
         if (player) {
             TcmPlayerRec p;
             Noise(rnd, p);
-            p.CurrentAbility = static_cast<uint16_t>(Value(rnd, spec, 1, 200, 0, 65535));
+            p.CurrentAbility = static_cast<uint16_t>(Value(rnd, plan, 1, 200, 0, 65535));
             p.PotentialAbility = static_cast<uint16_t>(
-                Value(rnd, spec, p.CurrentAbility < 200 ? p.CurrentAbility : 1, 200, 0, 65535));
-            p.HomeReputation = static_cast<uint16_t>(Value(rnd, spec, 1, 10000, 0, 65535));
-            p.CurrentReputation = static_cast<uint16_t>(Value(rnd, spec, 1, 10000, 0, 65535));
-            p.WorldReputation = static_cast<uint16_t>(Value(rnd, spec, 1, 10000, 0, 65535));
+                Value(rnd, plan, p.CurrentAbility < 200 ? p.CurrentAbility : 1, 200, 0, 65535));
+            p.HomeReputation = static_cast<uint16_t>(Value(rnd, plan, 1, 10000, 0, 65535));
+            p.CurrentReputation = static_cast<uint16_t>(Value(rnd, plan, 1, 10000, 0, 65535));
+            p.WorldReputation = static_cast<uint16_t>(Value(rnd, plan, 1, 10000, 0, 65535));
             for (int k = 0; k < 12; ++k)
-                p.PositionRatings.Set(k, static_cast<int8_t>(Value(rnd, spec, 1, 20, -128, 127)));
+                p.PositionRatings.Set(k, static_cast<int8_t>(Value(rnd, plan, 1, 20, -128, 127)));
             for (int k = 0; k < 43; ++k) {
                 const bool narrow = k == 21 || k == 32 || k == 42;
-                p.Skills.Set(k, static_cast<uint8_t>(narrow ? Value(rnd, spec, 0, 20, 0, 255)
+                p.Skills.Set(k, static_cast<uint8_t>(narrow ? Value(rnd, plan, 0, 20, 0, 255)
                                                             : rnd.Range(0, 255)));
             }
             s.PlayerDataIndex = static_cast<int32_t>(w.Players.size());
             w.Players.push_back(p);
         }
-        if (nonPlayer && static_cast<int>(w.NonPlayers.size()) < spec.NonPlayers) {
+        if (nonPlayer && static_cast<int>(w.NonPlayers.size()) < plan.NonPlayers) {
             TcmNonPlayerRec n;
             Noise(rnd, n);
-            n.CurrentAbility = static_cast<uint16_t>(Value(rnd, spec, 1, 200, 0, 65535));
-            n.PotentialAbility = static_cast<uint16_t>(Value(rnd, spec, 1, 200, 0, 65535));
-            n.HomeReputation = static_cast<uint16_t>(Value(rnd, spec, 1, 10000, 0, 65535));
-            n.CurrentReputation = static_cast<uint16_t>(Value(rnd, spec, 1, 10000, 0, 65535));
-            n.WorldReputation = static_cast<uint16_t>(Value(rnd, spec, 1, 10000, 0, 65535));
+            n.CurrentAbility = static_cast<uint16_t>(Value(rnd, plan, 1, 200, 0, 65535));
+            n.PotentialAbility = static_cast<uint16_t>(Value(rnd, plan, 1, 200, 0, 65535));
+            n.HomeReputation = static_cast<uint16_t>(Value(rnd, plan, 1, 10000, 0, 65535));
+            n.CurrentReputation = static_cast<uint16_t>(Value(rnd, plan, 1, 10000, 0, 65535));
+            n.WorldReputation = static_cast<uint16_t>(Value(rnd, plan, 1, 10000, 0, 65535));
             for (int k = 0; k < 21; ++k)
                 n.NonPlayerAttributes.Set(k, static_cast<uint8_t>(rnd.Range(0, 255)));
             n.PreferredFormation = static_cast<uint8_t>(rnd.Range(0, 9));
             s.NonPlayerDataIndex = static_cast<int32_t>(w.NonPlayers.size());
             w.NonPlayers.push_back(n);
         }
-        if (static_cast<int>(w.Preferences.size()) < spec.Preferences) {
+        if (static_cast<int>(w.Preferences.size()) < plan.Preferences) {
             TcmPreferenceRec e;
             Noise(rnd, e);
             for (int k = 0; k < PreferenceEntries; ++k) {
-                const int count = k < 6 ? spec.Clubs : people;
+                const int count = k < 6 ? plan.Clubs : people;
                 e.SetEntry(k, count && rnd.Chance(40) ? rnd.Range(0, count - 1) : -1);
             }
             s.PreferencesIndex = static_cast<int32_t>(w.Preferences.size());
@@ -402,15 +402,15 @@ World GenerateWorld(const WorldSpec& spec) {
         w.Staff.push_back(s);
     }
     // Non-players beyond the people who were given one.
-    while (static_cast<int>(w.NonPlayers.size()) < spec.NonPlayers) {
+    while (static_cast<int>(w.NonPlayers.size()) < plan.NonPlayers) {
         TcmNonPlayerRec n;
         Noise(rnd, n);
         n.PreferredFormation = static_cast<uint8_t>(rnd.Range(0, 9));
         w.NonPlayers.push_back(n);
     }
 
-    const int firsts = std::max(0, spec.Contracts - std::max(0, spec.SecondContracts));
-    for (int j = 0; j < spec.Contracts; ++j) {
+    const int firsts = std::max(0, plan.Contracts - std::max(0, plan.SecondContracts));
+    for (int j = 0; j < plan.Contracts; ++j) {
         TcmContractRec c;
         Noise(rnd, c);
         // Mostly one contract a person; now and then a second or a third.
@@ -421,8 +421,8 @@ World GenerateWorld(const WorldSpec& spec) {
             person = j < people ? j : rnd.Range(0, people - 1);
         c.StaffIndex = person >= 0 && rnd.Chance(97) ? person : -1;
         const int club = person >= 0 ? w.Staff[static_cast<std::size_t>(person)].ClubIndex : -1;
-        c.ClubIndex = club >= 0 ? club : (spec.Clubs ? rnd.Range(0, spec.Clubs - 1) : 0);
-        c.Wage = Value(rnd, spec, 100, 90000, -1000, 90000);
+        c.ClubIndex = club >= 0 ? club : (plan.Clubs ? rnd.Range(0, plan.Clubs - 1) : 0);
+        c.Wage = Value(rnd, plan, 100, 90000, -1000, 90000);
         c.GoalBonus = rnd.Chance(50) ? rnd.Range(0, 5000) : 0;
         c.AssistBonus = rnd.Chance(30) ? rnd.Range(0, 3000) : 0;
         c.CleanSheetBonus = rnd.Chance(20) ? rnd.Range(0, 3000) : 0;

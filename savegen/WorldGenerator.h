@@ -64,4 +64,4 @@ struct World {
     SavegameBuilder Builder() const;
 };
 
-World GenerateWorld(const WorldSpec& spec);
+World GenerateWorld(const WorldSpec& plan);

@@ -29,7 +29,7 @@ bool ParseSeed(const std::string& text, uint32_t& seed) {
 } // namespace
 
 int main(int argc, char** argv) {
-    WorldSpec spec = WorldSpec::Demo();
+    WorldSpec plan = WorldSpec::Demo();
     std::string output;
     uint32_t seed = 1;
     for (int i = 1; i < argc; ++i) {
@@ -37,9 +37,9 @@ int main(int argc, char** argv) {
         if (arg == "--size" && i + 1 < argc) {
             const std::string size = argv[++i];
             if (size == "demo")
-                spec = WorldSpec::Demo();
+                plan = WorldSpec::Demo();
             else if (size == "benchmark")
-                spec = WorldSpec::Benchmark();
+                plan = WorldSpec::Benchmark();
             else
                 return Usage();
         } else if (arg == "--seed" && i + 1 < argc) {
@@ -53,9 +53,9 @@ int main(int argc, char** argv) {
     }
     if (output.empty())
         return Usage();
-    spec.Seed = seed;
+    plan.Seed = seed;
     try {
-        GenerateWorld(spec).Builder().WriteFile(output);
+        GenerateWorld(plan).Builder().WriteFile(output);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "korvane-savegen: %s\n", e.what());
         return 1;

@@ -9,11 +9,11 @@ namespace {
 // The benchmark world needs people with two contracts although it has fewer
 // contracts than people.
 TEST(WorldGenerator, SecondContractsGoToPeopleWhoHoldAFirstOne) {
-    WorldSpec spec;
-    spec.People = 50;
-    spec.Contracts = 40;
-    spec.SecondContracts = 10;
-    const World w = GenerateWorld(spec);
+    WorldSpec plan;
+    plan.People = 50;
+    plan.Contracts = 40;
+    plan.SecondContracts = 10;
+    const World w = GenerateWorld(plan);
     ASSERT_EQ(w.Contracts.size(), 40u);
     std::set<int32_t> firsts, seconds;
     for (int j = 0; j < 40; ++j) {
@@ -32,8 +32,8 @@ TEST(WorldGenerator, SecondContractsGoToPeopleWhoHoldAFirstOne) {
         EXPECT_LT(s, 30) << "a second contract for a person without a first one";
 
     // Without them every contract is the first of its own person, as before.
-    spec.SecondContracts = 0;
-    const World plain = GenerateWorld(spec);
+    plan.SecondContracts = 0;
+    const World plain = GenerateWorld(plan);
     for (int j = 0; j < 40; ++j) {
         const int32_t s = plain.Contracts[static_cast<std::size_t>(j)].StaffIndex;
         EXPECT_TRUE(s == j || s == -1) << "contract " << j;

@@ -350,9 +350,9 @@ TEST_F(NationFrameTest, SaveWritesTheEditedFieldsClampedAndOnlyThem) {
     };
     // Each case on a nation of its own, whose ID names another position:
     // Save writes where the nation was listed from.
-    WorldSpec spec = SmallWorld();
-    spec.Nations = static_cast<int>(std::size(cases)) + 1;
-    world = GenerateWorld(spec);
+    WorldSpec plan = SmallWorld();
+    plan.Nations = static_cast<int>(std::size(cases)) + 1;
+    world = GenerateWorld(plan);
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         world.Nations[k + 1].ID = 0;
         cases[k].stored(world.Nations[k + 1]);

@@ -367,9 +367,9 @@ TEST_F(OfficialFrameTest, SaveClampsTheEditsAndWritesTheBirthDateWithItsLeapFlag
     };
     // Each case on an official of its own whose ID names another position,
     // with bytes 20 and 21 that nothing reads.
-    WorldSpec spec = SmallWorld();
-    spec.Officials = static_cast<int>(std::size(cases)) + 1;
-    world = GenerateWorld(spec);
+    WorldSpec plan = SmallWorld();
+    plan.Officials = static_cast<int>(std::size(cases)) + 1;
+    world = GenerateWorld(plan);
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         TcmOfficialRec& o = world.Officials[k + 1];
         o.ID = 0;

@@ -31,13 +31,13 @@ protected:
 };
 
 TEST_F(RoundTrip, SavingEveryRecordUnchangedLeavesTheFileByteIdentical) {
-    WorldSpec spec = SmallWorld(11);
-    spec.People = 300;
-    spec.Players = 200;
-    spec.NonPlayers = 80;
-    spec.Preferences = 250;
-    spec.Contracts = 320;
-    Load(GenerateWorld(spec));
+    WorldSpec plan = SmallWorld(11);
+    plan.People = 300;
+    plan.Players = 200;
+    plan.NonPlayers = 80;
+    plan.Preferences = 250;
+    plan.Contracts = 320;
+    Load(GenerateWorld(plan));
     const std::string before = file->Bytes();
     SaveEverything();
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join("; ").toStdString();
@@ -75,9 +75,9 @@ int64_t ReadInt(const std::string& bytes, int64_t at, int width, bool isSigned) 
 }
 
 TEST_F(RoundTrip, OutOfLimitValuesChangeExactlyTheClampedFields) {
-    WorldSpec spec = SmallWorld(12);
-    spec.WithinLimits = false;
-    Load(GenerateWorld(spec));
+    WorldSpec plan = SmallWorld(12);
+    plan.WithinLimits = false;
+    Load(GenerateWorld(plan));
     const std::string before = file->Bytes();
     SaveEverything();
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join("; ").toStdString();
