@@ -66,17 +66,7 @@ void StoreOnly(benchmark::State& state) {
         CreateCollections();
         const double s = Seconds([] {
             OpenSavegame(WorldFile());
-            cmContinents.Load();
-            cmOfficials.Load();
-            cmNames.Load();
-            cmCities.Load();
-            cmNations.Load();
-            cmClubs.Load();
-            cmClubComps.Load();
-            cmStaffs.Load();
-            cmContracts.Load();
-            cmPreferences.Load();
-            cmStadiums.Load();
+            LoadCollections();
             cmStaffs.BuildIndexes();
         });
         state.SetIterationTime(s);

@@ -153,17 +153,8 @@ void LoadAndCheck(const MemoryFile& file, const Layout& layout) {
     if (!Expected([&] { OpenSavegame(file.Path()); }))
         Fault("the input's file could not be opened");
 
-    Expected([] { cmContinents.Load(); });
-    Expected([] { cmOfficials.Load(); });
-    Expected([] { cmNames.Load(); });
-    Expected([] { cmCities.Load(); });
-    Expected([] { cmNations.Load(); });
-    Expected([] { cmClubs.Load(); });
-    Expected([] { cmClubComps.Load(); });
-    Expected([] { cmStaffs.Load(); });
-    Expected([] { cmContracts.Load(); });
-    Expected([] { cmPreferences.Load(); });
-    Expected([] { cmStadiums.Load(); });
+    for (auto load : CollectionLoads)
+        Expected(load);
     const bool indexed = Expected([] { cmStaffs.BuildIndexes(); });
 
     const std::string bytes = file.Bytes();

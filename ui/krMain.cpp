@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 TMainForm* MainForm = nullptr;
 
 namespace {
@@ -179,30 +181,23 @@ void TMainForm::LoadItemClick() {
     }
     QCoreApplication::processEvents();
 
-    const std::pair<const char*, std::function<void()>> steps[] = {
-        {"Loading Continents...", [] { cmContinents.Load(); }},
-        {"Loading Officials...", [] { cmOfficials.Load(); }},
-        {"Loading Names...", [] { cmNames.Load(); }},
-        {"Loading Cities...", [] { cmCities.Load(); }},
-        {"Loading Nations...", [] { cmNations.Load(); }},
-        {"Loading Clubs...", [] { cmClubs.Load(); }},
-        {"Loading Club Competions...", [] { cmClubComps.Load(); }},
-        {"Loading Staff...", [] { cmStaffs.Load(); }},
-        {"Loading Contracts...", [] { cmContracts.Load(); }},
-        {"Loading Preferences...", [] { cmPreferences.Load(); }},
-        {"Loading Stadiums...", [] { cmStadiums.Load(); }},
-        {"Initializing...",
-         [this] {
-             OfficialFrame->InitControls();
-             NationFrame->InitControls();
-             ClubFrame->InitControls();
-             StaffFrame->InitControls();
-         }},
+    // One status text for each collection, shown before it loads.
+    static const char* const loading[] = {
+        "Loading Continents...",      "Loading Officials...", "Loading Names...",
+        "Loading Cities...",          "Loading Nations...",   "Loading Clubs...",
+        "Loading Club Competions...", "Loading Staff...",     "Loading Contracts...",
+        "Loading Preferences...",     "Loading Stadiums...",
     };
-    for (const auto& [status, action] : steps) {
-        SetStatus(status);
-        action();
+    static_assert(std::size(loading) == std::tuple_size_v<decltype(CollectionLoads)>);
+    for (std::size_t k = 0; k < CollectionLoads.size(); ++k) {
+        SetStatus(loading[k]);
+        CollectionLoads[k]();
     }
+    SetStatus("Initializing...");
+    OfficialFrame->InitControls();
+    NationFrame->InitControls();
+    ClubFrame->InitControls();
+    StaffFrame->InitControls();
     MainStatusBar->showMessage("Savegame Loaded.");
 
     const QString title = "Korvane - " + path;
