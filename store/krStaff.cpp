@@ -156,17 +156,10 @@ void TcmStaffs::SaveItem(int32_t i) {
 }
 
 void TcmStaffs::FindNames(std::string_view query, const std::function<void(int32_t)>& found) const {
+    // Names not built for these people are names that cannot be read.
     const auto count = static_cast<std::size_t>(std::max(Count, 0));
-    if (DisplayNames.size() != count || nameEnds_.size() != count) {
-        // Names not built for these people: each one read, up to the first missing.
-        for (int32_t i = 0; i < Count; ++i) {
-            CheckIndex(i, DisplayNames.size());
-            if (!query.empty() &&
-                DisplayNames[static_cast<std::size_t>(i)].find(query) != std::string::npos)
-                found(i);
-        }
-        return;
-    }
+    if (DisplayNames.size() != count || nameEnds_.size() != count)
+        throw ERangeError();
     // A query with a NUL is in no name; any other never runs from one name
     // into the next.
     if (query.empty() || query.find('\0') != std::string_view::npos)

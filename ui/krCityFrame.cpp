@@ -48,12 +48,8 @@ void TCityFrame::ShowItem(int32_t ListIndex) {
     edId->setText(QString::number(p));
     edName->setText(ListText(FieldView<26>(r.Name)));
     // A nation outside the table is shown as none rather than read.
-    const bool hasNation = cmNations.Has(r.NationIndex);
-    ShowReference(
-        edNation, btNation, hasNation, r.NationIndex,
-        hasNation
-            ? FieldView<26>(cmNations.Items[static_cast<std::size_t>(r.NationIndex)].ShortName)
-            : std::string_view());
+    ShowReference(edNation, btNation, cmNations, r.NationIndex,
+                  [](const TcmNationRec& n) { return FieldView<26>(n.ShortName); });
     edCoords->setText(FormatFloat("00.000", r.Latitude) + ", " +
                       FormatFloat("00.000", r.Longitude));
     fields_.Show(r);

@@ -70,17 +70,10 @@ void TClubCompFrame::ShowItem(int32_t ListIndex) {
     fields_.Show(r);
     // Negative means none; a position beyond the table is shown the same way
     // rather than read.
-    const int32_t nation = r.NationIndex;
-    const bool hasNation = cmNations.Has(nation);
-    ShowReference(edNation, btNation, hasNation, nation,
-                  hasNation ? FieldView<51>(cmNations.Items[static_cast<std::size_t>(nation)].Name)
-                            : std::string_view());
-    const int32_t continent = r.ContinentIndex;
-    const bool hasContinent = cmContinents.Has(continent);
-    ShowReference(edContinent, btContinent, hasContinent, continent,
-                  hasContinent
-                      ? FieldView<26>(cmContinents.Items[static_cast<std::size_t>(continent)].Name)
-                      : std::string_view());
+    ShowReference(edNation, btNation, cmNations, r.NationIndex,
+                  [](const TcmNationRec& n) { return FieldView<51>(n.Name); });
+    ShowReference(edContinent, btContinent, cmContinents, r.ContinentIndex,
+                  [](const TcmContinentRec& c) { return FieldView<26>(c.Name); });
     TVirtualFrame::ShowItem(ListIndex);
 }
 

@@ -161,26 +161,24 @@ void TClubFrame::ShowItem(int32_t ListIndex) {
     fields_.Show(r);
 
     // A reference outside its table is neither read nor handed to its button.
-    const bool stadium = cmStadiums.Has(r.StadiumIndex);
-    ShowReference(edStadium, btStadium, stadium, r.StadiumIndex,
-                  stadium ? FieldView<51>(cmStadiums.Item(r.StadiumIndex).Name) : "");
-
-    const bool nation = cmNations.Has(r.NationIndex);
-    ShowReference(edNation, btNation, nation, r.NationIndex,
-                  nation ? FieldView<51>(cmNations.Item(r.NationIndex).Name) : "", "Unkhown");
-
-    auto division = [](int32_t index) -> std::string {
-        return cmClubComps.Has(index)
-                   ? std::string(FieldView<26>(cmClubComps.Item(index).ShortName))
-                   : std::string();
-    };
-    ShowReference(edDivision, btDivision, cmClubComps.Has(r.DivisionIndex), r.DivisionIndex,
-                  division(r.DivisionIndex), QString());
+    ShowReference(edStadium, btStadium, cmStadiums, r.StadiumIndex,
+                  [](const TcmStadiumRec& s) { return FieldView<51>(s.Name); });
     ShowReference(
-        edLastDivision, btLastDivision, cmClubComps.Has(r.LastDivisionIndex), r.LastDivisionIndex,
-        division(r.LastDivisionIndex) + " (" + std::to_string(r.LastPosition) + ")", QString());
-    ShowReference(edReserveDivision, btReserveDivision, cmClubComps.Has(r.ReserveDivisionIndex),
-                  r.ReserveDivisionIndex, division(r.ReserveDivisionIndex), QString());
+        edNation, btNation, cmNations, r.NationIndex,
+        [](const TcmNationRec& n) { return FieldView<51>(n.Name); }, "Unkhown");
+
+    // A division that is none shows an empty label.
+    auto division = [](const TcmClubCompRec& c) { return FieldView<26>(c.ShortName); };
+    ShowReference(edDivision, btDivision, cmClubComps, r.DivisionIndex, division, QString());
+    ShowReference(
+        edLastDivision, btLastDivision, cmClubComps, r.LastDivisionIndex,
+        [&r](const TcmClubCompRec& c) {
+            return std::string(FieldView<26>(c.ShortName)) + " (" + std::to_string(r.LastPosition) +
+                   ")";
+        },
+        QString());
+    ShowReference(edReserveDivision, btReserveDivision, cmClubComps, r.ReserveDivisionIndex,
+                  division, QString());
 
     edProfStatus->SetItemIndex(r.ProfessionalStatus - 1);
     edHomeMatchDay->SetItemIndex(r.HomeMatchDay + 1);

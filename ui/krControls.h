@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,3 +52,15 @@ QString ReferenceText(std::string_view raw);
 // and the button disabled, its Tag left as it was.
 void ShowReference(QLabel* label, TSpeedButton* button, bool present, int32_t index,
                    std::string_view name, const QString& none = "none");
+
+// The same for a reference to record `index` of `table`: present only when
+// the table has that record, whose name `name(record)` gives; a position
+// outside the table is never read.
+template <typename Table, typename Name>
+void ShowReference(QLabel* label, TSpeedButton* button, const Table& table, int32_t index,
+                   Name name, const QString& none = "none") {
+    if (!table.Has(index))
+        return ShowReference(label, button, false, index, std::string_view(), none);
+    const auto text = name(table.Items[static_cast<std::size_t>(index)]);
+    ShowReference(label, button, true, index, std::string_view(text), none);
+}

@@ -312,16 +312,17 @@ void TMainForm::ClubFramebtListStaffClick() {
         return;
     const TcmClubRec& club = cmClubs.Items[static_cast<size_t>(key)];
     StaffFrame->ClearList();
-    StaffFrame->ItemsList->BeginUpdate();
-    auto visit = [&](int from, int to) {
-        for (int k = from; k <= to; ++k)
-            if (const int32_t e = club.StaffIndexes[k]; cmStaffs.Has(e))
-                StaffFrame->AddItem(e);
-    };
-    visit(0, 5);
-    visit(56, 70);
-    visit(6, 55);
-    StaffFrame->ItemsList->EndUpdate();
+    {
+        const TListBox::Update update(StaffFrame->ItemsList);
+        auto visit = [&](int from, int to) {
+            for (int k = from; k <= to; ++k)
+                if (const int32_t e = club.StaffIndexes[k]; cmStaffs.Has(e))
+                    StaffFrame->AddItem(e);
+        };
+        visit(0, 5);
+        visit(56, 70);
+        visit(6, 55);
+    }
     StaffFrame->ShowItem(0);
     MainPageControl->setCurrentWidget(SheetStaff);
 }

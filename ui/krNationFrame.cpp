@@ -142,11 +142,8 @@ void TNationFrame::ShowItem(int32_t ListIndex) {
     edName->setText(ListText(names));
 
     // A continent position beyond the table names no continent either.
-    const bool continent = cmContinents.Has(r.ContinentIndex);
-    ShowReference(
-        edContinent, btContinent, continent, r.ContinentIndex,
-        continent ? FieldView<26>(cmContinents.Items[static_cast<size_t>(r.ContinentIndex)].Name)
-                  : std::string_view());
+    ShowReference(edContinent, btContinent, cmContinents, r.ContinentIndex,
+                  [](const TcmContinentRec& c) { return FieldView<26>(c.Name); });
 
     edNumberC->setText(QString::number(r.NumberOfClubs));
     edNumberS->setText(QString::number(r.NumberOfStaff));
@@ -156,15 +153,10 @@ void TNationFrame::ShowItem(int32_t ListIndex) {
     edRegion->setText(TableLine(TableText(RegionNames, r.RegionIndex)) + " / " +
                       TableLine(TableText(AreaNames, r.AreaIndex)));
 
-    const bool city = cmCities.Has(r.CapitalCityIndex);
-    ShowReference(edCity, btCity, city, r.CapitalCityIndex,
-                  city ? FieldView<26>(cmCities.Items[static_cast<size_t>(r.CapitalCityIndex)].Name)
-                       : std::string_view());
-    const bool stadium = cmStadiums.Has(r.StadiumIndex);
-    ShowReference(edStadium, btStadium, stadium, r.StadiumIndex,
-                  stadium
-                      ? FieldView<51>(cmStadiums.Items[static_cast<size_t>(r.StadiumIndex)].Name)
-                      : std::string_view());
+    ShowReference(edCity, btCity, cmCities, r.CapitalCityIndex,
+                  [](const TcmCityRec& c) { return FieldView<26>(c.Name); });
+    ShowReference(edStadium, btStadium, cmStadiums, r.StadiumIndex,
+                  [](const TcmStadiumRec& s) { return FieldView<51>(s.Name); });
 
     edState->SetItemIndex(r.DevelopmentState - 1);
     edGroup->setChecked(r.ECCMember == 2);

@@ -12,18 +12,6 @@
 
 namespace {
 
-// The lines reach the list with one notification, also when a line fails.
-class ListUpdate {
-public:
-    explicit ListUpdate(TListBox* list) : list_(list) { list_->BeginUpdate(); }
-    ~ListUpdate() { list_->EndUpdate(); }
-    ListUpdate(const ListUpdate&) = delete;
-    ListUpdate& operator=(const ListUpdate&) = delete;
-
-private:
-    TListBox* list_;
-};
-
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& text) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -82,7 +70,7 @@ void TSelectForm::ClearList() {
 }
 
 void TSelectForm::Fill(const std::function<void()>& add) {
-    const ListUpdate update(ItemsList);
+    const TListBox::Update update(ItemsList);
     ClearList();
     add();
 }

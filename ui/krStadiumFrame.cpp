@@ -95,17 +95,11 @@ void TStadiumFrame::ShowItem(int32_t ListIndex) {
     edId->setText(QString::number(r.ID));
     edName->setText(ListText(FieldView<51>(r.Name)));
     // References outside their tables are shown as none rather than read.
-    const int32_t city = r.CityIndex;
-    const bool hasCity = cmCities.Has(city);
-    ShowReference(edCity, btCity, hasCity, city,
-                  hasCity ? FieldView<26>(cmCities.Items[static_cast<std::size_t>(city)].Name)
-                          : std::string_view());
+    ShowReference(edCity, btCity, cmCities, r.CityIndex,
+                  [](const TcmCityRec& c) { return FieldView<26>(c.Name); });
     fields_.Show(r);
-    const int32_t nearby = r.NearbyStadiumIndex;
-    const bool hasNearby = cmStadiums.Has(nearby);
-    ShowReference(edNearby, btStadium, hasNearby, nearby,
-                  hasNearby ? FieldView<51>(cmStadiums.Items[static_cast<std::size_t>(nearby)].Name)
-                            : std::string_view());
+    ShowReference(edNearby, btStadium, cmStadiums, r.NearbyStadiumIndex,
+                  [](const TcmStadiumRec& s) { return FieldView<51>(s.Name); });
     edCovered->setChecked(r.Covered != 0);
     edUnderSoilHeating->setChecked(r.UnderSoilHeating != 0);
     TVirtualFrame::ShowItem(ListIndex);

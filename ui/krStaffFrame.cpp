@@ -262,9 +262,8 @@ void TStaffFrame::Search() {
     TVirtualFrame::Search();
     const std::string q = SearchBytes();
     if (!q.empty()) {
-        ItemsList->BeginUpdate();
+        const TListBox::Update update(ItemsList);
         cmStaffs.FindNames(q, [this](int32_t i) { AddItem(i); });
-        ItemsList->EndUpdate();
     }
     EndSearch("None found.");
 }

@@ -122,11 +122,10 @@ bool TVirtualFrame::HasLine(int64_t ListIndex) const {
 }
 
 void TVirtualFrame::ListRecords(int32_t count, const std::function<bool(int32_t)>& match) {
-    ItemsList->BeginUpdate();
+    const TListBox::Update update(ItemsList);
     for (int32_t i = 0; i < count; ++i)
         if (!match || match(i))
             AddItem(i);
-    ItemsList->EndUpdate();
 }
 
 void TVirtualFrame::EndSearch(const char* noMatch) {

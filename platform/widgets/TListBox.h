@@ -27,6 +27,18 @@ public:
     void BeginUpdate();
     void EndUpdate();
 
+    // Holds the list in an update for a scope, also when an error leaves it.
+    class Update {
+    public:
+        explicit Update(TListBox* list) : list_(list) { list_->BeginUpdate(); }
+        ~Update() { list_->EndUpdate(); }
+        Update(const Update&) = delete;
+        Update& operator=(const Update&) = delete;
+
+    private:
+        TListBox* list_;
+    };
+
     void SetCodePage(TCodePage codePage);
 
     // The selected line, or -1.
