@@ -32,7 +32,7 @@ void SeekEntry(int32_t EntryPos, int32_t& DataOffset, int32_t& Count, int32_t Re
     std::memcpy(&offset, raw, std::min<std::size_t>(got, 4));
     if (got > 4)
         std::memcpy(&size, raw + 4, got - 4);
-    if (offset < 0 || size < 0)
+    if (size < 0)
         throw ERangeError();
     DataOffset = offset;
     Count = size / RecordSize;

@@ -37,8 +37,9 @@ constexpr int32_t DirEntryPos(int entry) {
 
 // Reads a directory entry: DataOffset and Count (the entry's Size div
 // RecordSize) are updated in place, bytes the file no longer holds leaving
-// theirs as they were; the stream is left at DataOffset. An Offset or Size
-// of 2^31 or more lies outside the format and raises ERangeError.
+// theirs as they were; the stream is left at DataOffset. A Size of 2^31 or
+// more lies outside the format and raises ERangeError; such an Offset is
+// refused by the read of the records, if there are any.
 void SeekEntry(int32_t EntryPos, int32_t& DataOffset, int32_t& Count, int32_t RecordSize);
 
 // Walks the directory for the first entry named FileName (case-sensitive)

@@ -4,6 +4,16 @@ void ReadRecords(int32_t offset, int32_t count, int32_t RecordSize, int32_t& Dat
                  int32_t& Count, void* (*resize)(void* items, int32_t count), void* items) {
     if (count < 0)
         throw ERangeError();
+    // A table without records is read nowhere, so where it says it lies
+    // cannot matter.
+    if (count == 0) {
+        resize(items, 0);
+        DataOffset = offset;
+        Count = 0;
+        return;
+    }
+    if (offset < 0)
+        throw ERangeError();
     TFileStream& stream = Savegame();
     const int64_t bytes = int64_t{count} * RecordSize;
     // A count the file cannot hold fails before anything is allocated for it.

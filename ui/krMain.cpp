@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -69,6 +70,9 @@ TMainForm::TMainForm() {
     MainStatusBar->setObjectName("MainStatusBar");
     MainStatusBar->setSizeGripEnabled(false);
     setStatusBar(MainStatusBar);
+    statusText_ = new QLabel(MainStatusBar);
+    statusText_->setObjectName("MainStatusText");
+    MainStatusBar->addPermanentWidget(statusText_, 1);
 
     auto* client = new QWidget(this);
     auto* layout = new QVBoxLayout(client);
@@ -154,8 +158,12 @@ void TMainForm::BindButtons() {
 }
 
 void TMainForm::SetStatus(const QString& text) {
-    MainStatusBar->showMessage(text);
-    MainStatusBar->repaint();
+    statusText_->setText(text);
+    statusText_->repaint();
+}
+
+QString TMainForm::StatusText() const {
+    return statusText_->text();
 }
 
 void TMainForm::LoadItemClick() {
@@ -198,7 +206,7 @@ void TMainForm::LoadItemClick() {
     NationFrame->InitControls();
     ClubFrame->InitControls();
     StaffFrame->InitControls();
-    MainStatusBar->showMessage("Savegame Loaded.");
+    statusText_->setText("Savegame Loaded."); // shown at the next paint
 
     const QString title = "Korvane - " + path;
     setWindowTitle(title);

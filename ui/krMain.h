@@ -6,6 +6,7 @@
 #include <functional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
@@ -73,6 +74,9 @@ public:
 
     void OpenAllNationsforManagementItemClick();
 
+    // The status bar's one text: the last one the program set.
+    QString StatusText() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -83,6 +87,9 @@ private:
     void ListInto(TVirtualFrame* target, QWidget* sheet, int32_t count,
                   const std::function<bool(int32_t)>& match);
     void BindButtons();
+
+    // A permanent widget, so that no menu's status tip can clear it.
+    QLabel* statusText_;
 };
 
 extern TMainForm* MainForm;

@@ -76,6 +76,71 @@ TEST_F(CollectionLoad, AFileEndingBeforeTheEntryLoadsEmptyWithoutAnError) {
     EXPECT_EQ(cmStadiums.DataOffset, 0);
 }
 
+// A table without records is read nowhere, so no Offset can stop the load.
+TEST_F(CollectionLoad, AnEntryWithoutRecordsLoadsEmptyWhereverItPoints) {
+    struct Case {
+        const char* what;
+        uint32_t size;
+        int64_t offsetPastEnd; // from the end of the file
+        std::optional<uint32_t> offset;
+    } cases[] = {
+        {"Size 0, 1000 bytes past the end", 0, 1000, {}},
+        {"Size 77, 1000 bytes past the end", 77, 1000, {}},
+        {"Size 0, at the end", 0, 0, {}},
+        {"Size 0, Offset 2^31", 0, 0, 0x80000000u},
+        {"Size 77, Offset 0xFFFFFFFF", 77, 0, 0xFFFFFFFFu},
+    };
+    for (const Case& c : cases) {
+        CreateCollections();
+        SavegameBuilder b;
+        b.SetRecords(0, Records<TcmContinentRec>(1));
+        const uint32_t length = static_cast<uint32_t>(b.Build().size());
+        b.Entry(15).Size = c.size;
+        b.Entry(15).Offset = c.offset.value_or(length + static_cast<uint32_t>(c.offsetPastEnd));
+        TempSavegame file(b);
+        OpenSavegame(file.Path());
+        RecordingSeam seam;
+        EXPECT_EQ(ErrorOf([] { cmStadiums.Load(); }), "") << c.what;
+        EXPECT_EQ(cmStadiums.Count, 0) << c.what;
+        EXPECT_TRUE(cmStadiums.Items.empty()) << c.what;
+        for (const auto& r : seam.Reads)
+            EXPECT_EQ(r.Position, 4032) << c.what << ": only the directory entry is read";
+    }
+}
+
+// Entry 0 stands at bytes 12 to 19: Offset 12..15, Size 16..19.
+TEST_F(CollectionLoad, AFileEndingInsideTheFirstEntryLoadsItEmpty) {
+    for (const int length : {12, 13, 15, 16}) {
+        CreateCollections();
+        TempSavegame file(std::string("\x03\0\0\0\0\0\0\0\0\0\0\0\x2A\x2A\x2A\x2A", 16)
+                              .substr(0, static_cast<std::size_t>(length)));
+        OpenSavegame(file.Path());
+        EXPECT_EQ(ErrorOf([] { cmContinents.Load(); }), "") << length << " bytes";
+        EXPECT_EQ(cmContinents.Count, 0) << length << " bytes";
+        EXPECT_TRUE(cmContinents.Items.empty()) << length << " bytes";
+    }
+}
+
+TEST_F(CollectionLoad, ASecondAttemptOnAFileEndingBeforeTheEntryLoadsItEmpty) {
+    // The first attempt leaves the stadium table pointing far into its file.
+    SavegameBuilder big;
+    big.Entry(14).Gap = 5000;
+    big.SetRecords(15, Records<TcmStadiumRec>(1));
+    TempSavegame first(big);
+    OpenSavegame(first.Path());
+    cmStadiums.Load();
+    ASSERT_EQ(cmStadiums.Count, 1);
+    ASSERT_GT(cmStadiums.DataOffset, 5000);
+
+    SavegameBuilder small;
+    small.DirectorySlots = 3;
+    TempSavegame second(small);
+    OpenSavegame(second.Path());
+    EXPECT_EQ(ErrorOf([] { cmStadiums.Load(); }), "");
+    EXPECT_EQ(cmStadiums.Count, 0);
+    EXPECT_TRUE(cmStadiums.Items.empty());
+}
+
 TEST_F(CollectionLoad, AFileEndingInsideTheRecordsIsAReadErrorAndAllocatesNothing) {
     struct Case {
         const char* what;

@@ -4,7 +4,9 @@
 #include "TListBox.h"
 #include "krStaffFrame.h"
 
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -73,7 +75,7 @@ TEST_F(LoadSequence, ShowsEachStatusTextBeforeItsCollectionLoads) {
         std::vector<std::pair<int64_t, QString>> seen;
         ssize_t Read(int fd, void* b, size_t n, int64_t pos) override {
             if (pos >= 12 && pos < 12 + 268 * 21 && n == 8)
-                seen.emplace_back((pos - 12) / 268, MainForm->MainStatusBar->currentMessage());
+                seen.emplace_back((pos - 12) / 268, MainForm->StatusText());
             return TStreamSeam::Read(fd, b, n, pos);
         }
     } seam;
@@ -90,7 +92,108 @@ TEST_F(LoadSequence, ShowsEachStatusTextBeforeItsCollectionLoads) {
         {17, "Loading Preferences..."},    {15, "Loading Stadiums..."},
     };
     EXPECT_EQ(seam.seen, expected);
-    EXPECT_EQ(MainForm->MainStatusBar->currentMessage(), "Savegame Loaded.");
+    EXPECT_EQ(MainForm->StatusText(), "Savegame Loaded.");
+}
+
+TEST_F(LoadSequence, PaintsEveryStepsTextAtItsStep) {
+    // What the status bar painted, in order: each step's text is on the
+    // screen before its step runs, the load taking no other messages.
+    struct PaintWatch : QObject {
+        QStringList painted;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                const QString text = static_cast<QLabel*>(watched)->text();
+                if (!text.isEmpty() && (painted.isEmpty() || painted.constLast() != text))
+                    painted << text;
+            }
+            return false;
+        }
+    } watch;
+    auto* label = MainForm->MainStatusBar->findChild<QLabel*>("MainStatusText");
+    ASSERT_NE(label, nullptr);
+    label->installEventFilter(&watch);
+    // The contract file is found by a walk that reads the directory in blocks.
+    struct ContractSeam : TStreamSeam {
+        QStringList during;
+        ssize_t Read(int fd, void* b, size_t n, int64_t pos) override {
+            if (pos == 12 && n > 268)
+                during << MainForm->StatusText();
+            return TStreamSeam::Read(fd, b, n, pos);
+        }
+    } seam;
+    TFileStream::SetSeam(&seam);
+    Load(GenerateWorld(SmallWorld()));
+    TFileStream::SetSeam(nullptr);
+    QTest::qWait(20);
+    label->removeEventFilter(&watch);
+
+    EXPECT_EQ(watch.painted,
+              (QStringList{"Loading Continents...", "Loading Officials...", "Loading Names...",
+                           "Loading Cities...", "Loading Nations...", "Loading Clubs...",
+                           "Loading Club Competions...", "Loading Staff...", "Loading Contracts...",
+                           "Loading Preferences...", "Loading Stadiums...", "Initializing...",
+                           "Savegame Loaded."}));
+    EXPECT_EQ(seam.during, QStringList{"Loading Contracts..."});
+}
+
+TEST_F(LoadSequence, AFailingSetUpLeavesInitializingShown) {
+    // A contract naming a person beyond the staff table cannot be mapped.
+    World world = GenerateWorld(SmallWorld());
+    ASSERT_FALSE(world.Contracts.empty());
+    world.Contracts[0].StaffIndex = static_cast<int32_t>(world.Staff.size());
+    Load(world);
+    EXPECT_EQ(Errors(), QStringList{"Range check error."});
+    EXPECT_EQ(MainForm->StatusText(), "Initializing...");
+    ExpectNotLoaded();
+}
+
+// Opening a menu shows each item's status tip, which must not clear the text.
+TEST_F(LoadSequence, TheStatusTextSurvivesEveryMenu) {
+    auto browseMenus = [] {
+        QMenuBar* bar = MainForm->krMainMenu;
+        for (QAction* item : bar->actions()) {
+            const QPoint at = bar->actionGeometry(item).center();
+            QTest::mouseMove(bar, at);
+            if (!item->menu() || !item->isEnabled())
+                continue;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+            QMenu* menu = item->menu();
+            EXPECT_TRUE(menu->isVisible()) << item->text().toStdString();
+            for (QAction* sub : menu->actions())
+                QTest::mouseMove(menu, menu->actionGeometry(sub).center());
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTest::qWait(10);
+        }
+    };
+
+    const World world = GenerateWorld(SmallWorld());
+    SavegameBuilder broken = world.Builder();
+    broken.Entries[Slot::Staff].Size = 0x7FFFFF00u;
+    TempSavegame bad(broken);
+    LoadFile(bad.Path());
+    ASSERT_EQ(MainForm->StatusText(), "Loading Staff...");
+    browseMenus();
+    EXPECT_EQ(MainForm->StatusText(), "Loading Staff...");
+    EXPECT_EQ(MainForm->MainStatusBar->currentMessage(), "");
+
+    Load(world);
+    ASSERT_EQ(MainForm->StatusText(), "Savegame Loaded.");
+    browseMenus();
+    EXPECT_EQ(MainForm->StatusText(), "Savegame Loaded.");
+    EXPECT_TRUE(MainForm->findChild<QLabel*>("MainStatusText")->isVisible());
+}
+
+TEST_F(LoadSequence, ATableWithoutRecordsPastTheEndOfTheFileLoadsEmpty) {
+    SavegameBuilder b = GenerateWorld(SmallWorld()).Builder();
+    const uint32_t length = static_cast<uint32_t>(b.Build().size());
+    b.Entry(Slot::Stadiums).Data.clear();
+    b.Entry(Slot::Stadiums).Size = 0;
+    b.Entry(Slot::Stadiums).Offset = length + 1000;
+    Load(b);
+    EXPECT_TRUE(Errors().isEmpty());
+    EXPECT_EQ(MainForm->StatusText(), "Savegame Loaded.");
+    EXPECT_EQ(cmStadiums.Count, 0);
+    EXPECT_FALSE(MainForm->MainPageControl->isHidden());
 }
 
 TEST_F(LoadSequence, ALoadedSavegameShowsThePagesOnStaffWithEveryListEmpty) {
@@ -121,7 +224,7 @@ TEST_F(LoadSequence, ARefusedContractFileIsReportedAndTheLoadGoesOn) {
             EXPECT_EQ(call.caption, "Korvane") << "before the load ends the title is plain";
         }
     }
-    EXPECT_EQ(MainForm->MainStatusBar->currentMessage(), "Savegame Loaded.");
+    EXPECT_EQ(MainForm->StatusText(), "Savegame Loaded.");
     EXPECT_FALSE(MainForm->MainPageControl->isHidden());
 }
 
@@ -132,7 +235,7 @@ TEST_F(LoadSequence, AFailedLoadLeavesThePagesHiddenAndALaterOneLoadsAfresh) {
     TempSavegame bad(broken);
     LoadFile(bad.Path());
     EXPECT_EQ(Errors(), QStringList{"Stream read error."});
-    EXPECT_EQ(MainForm->MainStatusBar->currentMessage(), "Loading Staff...");
+    EXPECT_EQ(MainForm->StatusText(), "Loading Staff...");
     ExpectNotLoaded();
 
     Load(world);
