@@ -1,11 +1,12 @@
 #include "Guard.h"
+#include "TApplication.h"
 #include "krMain.h"
 #include "krStartUp.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     Guard(StartUp);
     if (!MainForm)
         return 1;

@@ -8,17 +8,11 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QTimer>
 #include <QValidator>
 
 #include <cmath>
 
 namespace {
-
-// The edit whose range error is waiting to be shown, or being shown and the
-// focus given back. One for the whole application, so that leaving a second
-// invalid edit meanwhile never opens a second box.
-TRxCalcEdit* pendingRangeError = nullptr;
 
 // The text with the thousands separator removed and '.' and ',' turned into
 // the decimal separator, unless one of them is the thousands separator.
@@ -93,10 +87,7 @@ TRxCalcEdit::TRxCalcEdit(QWidget* parent) : QLineEdit(parent) {
     ShowValue();
 }
 
-TRxCalcEdit::~TRxCalcEdit() {
-    if (pendingRangeError == this)
-        pendingRangeError = nullptr;
-}
+TRxCalcEdit::~TRxCalcEdit() = default;
 
 void TRxCalcEdit::SetMinValue(double value) {
     minValue_ = value;
@@ -228,16 +219,16 @@ void TRxCalcEdit::ShowValue() {
         setCursorPosition(0);
 }
 
+bool TRxCalcEdit::RefusesLeaving() const {
+    return editing_ && !TextInRange();
+}
+
 void TRxCalcEdit::Leave() {
-    if (!editing_)
+    // Only an accepted text becomes the value; the user is never let out
+    // with another (the application's leave check), and where the focus went
+    // by other means the text stays as typed, read back clamped.
+    if (!editing_ || !TextInRange())
         return;
-    if (!TextInRange()) {
-        // While another edit's error is pending the text stays as typed; it
-        // is checked when the user leaves this edit again.
-        if (!pendingRangeError)
-            ScheduleRangeError();
-        return;
-    }
     value_ = Clamp(*TextToValue(text()));
     editing_ = false;
     ShowValue();
@@ -268,29 +259,6 @@ void TRxCalcEdit::Regroup() {
     const int fromEnd = static_cast<int>(old.size()) - cursorPosition();
     setText(result);
     setCursorPosition(static_cast<int>(result.size()) - fromEnd);
-}
-
-void TRxCalcEdit::ScheduleRangeError() {
-    pendingRangeError = this;
-    // Shown from the event loop, never from inside a focus change.
-    QTimer::singleShot(0, this, [this] { Guard([this] { ShowRangeError(); }); });
-}
-
-void TRxCalcEdit::ShowRangeError() {
-    struct Release {
-        ~Release() { pendingRangeError = nullptr; }
-    } release;
-    // The program may have put a value in since the user left.
-    if (TextInRange()) {
-        if (!hasFocus())
-            Leave();
-        return;
-    }
-    ShowException(Exception(RangeErrorText().toStdString()));
-    if (QWidget* top = window())
-        top->activateWindow();
-    setFocus(Qt::OtherFocusReason);
-    selectAll();
 }
 
 void TRxCalcEdit::focusInEvent(QFocusEvent* event) {
@@ -339,14 +307,4 @@ void TRxCalcEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
     else
         QLineEdit::keyPressEvent(event);
-}
-
-bool TRxCalcEdit::focusNextPrevChild(bool next) {
-    bool veto = false;
-    Guard([&] {
-        veto = editing_ && hasFocus() && !TextInRange();
-        if (veto && !pendingRangeError)
-            ScheduleRangeError();
-    });
-    return veto || QLineEdit::focusNextPrevChild(next);
 }

@@ -7,7 +7,7 @@
 
 // The numeric edit. The program's values are clamped silently into
 // [MinValue, MaxValue]; a typed value outside it is refused when the user
-// leaves the edit. MinValue == MaxValue means no limits.
+// leaves the edit (TLeaveCheck, run by TApplication). MinValue == MaxValue means no limits.
 class TRxCalcEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(double MinValue READ MinValue WRITE SetMinValue)
@@ -53,12 +53,13 @@ public:
     QString RangeErrorText() const;
     // Whether the typing filter lets the user's edit turn the text into `candidate`.
     bool IsAcceptableEdit(const QString& candidate) const;
+    // Entered and holding a text outside the limits: the user may not leave.
+    bool RefusesLeaving() const;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     double Clamp(double value) const;
@@ -68,8 +69,6 @@ private:
     void ShowValue();
     void Leave();
     void Regroup();
-    void ScheduleRangeError();
-    void ShowRangeError();
 
     double minValue_ = 0;
     double maxValue_ = 0;

@@ -253,13 +253,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CalcEditTest, AValueSetBeforeTheBoxShowsCancelsIt) {
     RecordingDialogs dialogs;
     Retype(edit, "25");
-    QTest::mouseClick(next, Qt::LeftButton);
-    edit->SetValue(5); // a record shown by the click that left the edit
+    QTest::mouseClick(next, Qt::LeftButton); // refused: the focus stays
+    edit->SetValue(5);                       // the program puts a value in meanwhile
     Settle();
     EXPECT_TRUE(dialogs.calls.empty());
-    EXPECT_EQ(QApplication::focusWidget(), next);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
     EXPECT_EQ(edit->text(), QStringLiteral("5"));
-    Focus(edit);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
     EXPECT_EQ(edit->text(), QStringLiteral("5"));
 }
 

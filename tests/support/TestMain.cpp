@@ -1,5 +1,5 @@
 #include "Dialogs.h"
-#include <QApplication>
+#include "TApplication.h"
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     qtHandler = qInstallMessageHandler(QuietHandler);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     SetApplicationTitle(QStringLiteral("Korvane"));
     // Suites that depend on separators or date order set their own locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

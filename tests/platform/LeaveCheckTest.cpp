@@ -1,0 +1,245 @@
+#include "RecordingDialogs.h"
+#include "TComboBox.h"
+#include "TListBox.h"
+#include "TRxCalcEdit.h"
+#include "TSpeedButton.h"
+#include "TestWaits.h"
+#include "UserInput.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+using Kind = RecordingDialogs::Kind;
+
+// A window like the program's: a menu, two pages, and on the first a numeric
+// edit with limits 1 and 20 among every kind of control that does something.
+class LeaveCheckTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        QMenu* file = window.menuBar()->addMenu("File");
+        QAction* load = file->addAction("Load");
+        QObject::connect(load, &QAction::triggered, &window, [this] { ++ran; });
+        pages = new QTabWidget(&window);
+        window.setCentralWidget(pages);
+        auto* page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        edit = new TRxCalcEdit(page);
+        edit->SetMinValue(1);
+        edit->SetMaxValue(20);
+        edit->SetDecimalPlaces(0);
+        edit->SetDisplayFormat(",0");
+        edit->SetMaxLength(2);
+        edit->SetValue(7);
+        other = new TRxCalcEdit(page);
+        save = new QPushButton("Save", page);
+        jump = new TSpeedButton(page);
+        check = new QCheckBox("ECC", page);
+        combo = new TComboBox(page);
+        combo->AddItems({"Developed", "Developing", "Third World"});
+        list = new TListBox(page);
+        for (const char* line : {"one", "two", "three"})
+            list->AddLine(line);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{edit, other, save, jump, check, combo, list})
+            layout->addWidget(w);
+        pages->addTab(page, "Cities");
+        pages->addTab(new QWidget, "Nations");
+        QObject::connect(save, &QPushButton::clicked, &window, [this] { ++ran; });
+        QObject::connect(jump, &TSpeedButton::clicked, &window, [this] { ++ran; });
+        QObject::connect(check, &QCheckBox::toggled, &window, [this] { ++ran; });
+        QObject::connect(combo, &TComboBox::Change, &window, [this] { ++ran; });
+        QObject::connect(list, &TListBox::Click, &window, [this] { ++ran; });
+        QObject::connect(pages, &QTabWidget::currentChanged, &window, [this] { ++ran; });
+        window.resize(400, 500);
+        window.show();
+        ASSERT_TRUE(ActivateAndWait(&window));
+    }
+
+    void Type(const char* keys) {
+        edit->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(edit->hasFocus());
+        edit->selectAll();
+        if (*keys)
+            QTest::keyClicks(edit, keys);
+        else
+            QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+
+    QMainWindow window;
+    QTabWidget* pages = nullptr;
+    TRxCalcEdit* edit = nullptr;
+    TRxCalcEdit* other = nullptr;
+    QPushButton* save = nullptr;
+    TSpeedButton* jump = nullptr;
+    QCheckBox* check = nullptr;
+    TComboBox* combo = nullptr;
+    TListBox* list = nullptr;
+    int ran = 0; // handlers that ran
+};
+
+struct Attempt {
+    const char* what;
+    std::function<void(LeaveCheckTest&)> leave;
+};
+
+void PrintTo(const Attempt& a, std::ostream* os) {
+    *os << a.what;
+}
+
+class LeaveAttemptTest : public LeaveCheckTest, public ::testing::WithParamInterface<Attempt> {};
+
+TEST_P(LeaveAttemptTest, IsRefusedBeforeAnythingRuns) {
+    for (const char* typed : {"25", ""}) { // an empty text counts as 0
+        RecordingDialogs dialogs;
+        Type(typed);
+        GetParam().leave(*this);
+        // Nothing the event loop does later may undo the refusal.
+        QTest::qWait(50);
+
+        EXPECT_EQ(dialogs.Texts(Kind::Error), QStringList{"Value must be between 1 and 20."})
+            << typed;
+        EXPECT_EQ(QApplication::focusWidget(), edit) << typed;
+        EXPECT_EQ(edit->text(), typed);
+        EXPECT_EQ(edit->selectedText(), typed);
+        EXPECT_EQ(ran, 0) << typed;
+        EXPECT_EQ(pages->currentIndex(), 0);
+        EXPECT_FALSE(check->isChecked());
+        EXPECT_EQ(combo->ItemIndex(), -1);
+        EXPECT_EQ(list->ItemIndex(), -1);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu or list dropped down";
+    }
+}
+
+QPoint TabCentre(QTabWidget* pages, int tab) {
+    return pages->tabBar()->tabRect(tab).center();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeaveAttemptTest,
+    ::testing::Values(
+        Attempt{"Save, press and release back to back", [](auto& t) { UserClick(t.save); }},
+        Attempt{"Save, events between press and release",
+                [](auto& t) { UserClick(t.save, Timing::EventsBetween); }},
+        Attempt{"Save, double click", [](auto& t) { UserDoubleClick(t.save); }},
+        Attempt{"Save, straight to the widget",
+                [](auto& t) { QTest::mouseClick(t.save, Qt::LeftButton); }},
+        Attempt{"a button that takes no focus", [](auto& t) { UserClick(t.jump); }},
+        Attempt{"a button that takes no focus, events between",
+                [](auto& t) { UserClick(t.jump, Timing::EventsBetween); }},
+        Attempt{"the other page's tab",
+                [](auto& t) {
+                    UserClick(t.pages->tabBar(), Timing::BackToBack, TabCentre(t.pages, 1));
+                }},
+        Attempt{"the other page's tab, events between",
+                [](auto& t) {
+                    UserClick(t.pages->tabBar(), Timing::EventsBetween, TabCentre(t.pages, 1));
+                }},
+        Attempt{"the wheel over the tabs",
+                [](auto& t) { UserWheel(t.pages->tabBar(), TabCentre(t.pages, 0)); }},
+        Attempt{"another numeric edit", [](auto& t) { UserClick(t.other); }},
+        Attempt{"a check box", [](auto& t) { UserClick(t.check); }},
+        Attempt{"a drop-down list", [](auto& t) { UserClick(t.combo); }},
+        Attempt{"a list line",
+                [](auto& t) {
+                    UserClick(t.list->viewport(), Timing::BackToBack,
+                              t.list->visualRect(t.list->model()->index(1, 0)).center());
+                }},
+        Attempt{"the menu bar",
+                [](auto& t) {
+                    QMenuBar* bar = t.window.menuBar();
+                    UserClick(bar, Timing::EventsBetween,
+                              bar->actionGeometry(bar->actions().constFirst()).center());
+                }},
+        Attempt{"Tab", [](auto& t) { QTest::keyClick(t.edit, Qt::Key_Tab); }},
+        Attempt{"Shift+Tab", [](auto& t) { QTest::keyClick(t.edit, Qt::Key_Backtab); }},
+        Attempt{"Ctrl+Tab, the next page",
+                [](auto& t) { QTest::keyClick(t.edit, Qt::Key_Tab, Qt::ControlModifier); }},
+        Attempt{"Ctrl+PageDown, the next page",
+                [](auto& t) { QTest::keyClick(t.edit, Qt::Key_PageDown, Qt::ControlModifier); }},
+        Attempt{"three keys before the message shows", [](auto& t) {
+                    QTest::keyClick(t.edit, Qt::Key_Tab);
+                    QTest::keyClick(t.edit, Qt::Key_Tab, Qt::ControlModifier);
+                    QTest::keyClick(t.edit, Qt::Key_Backtab);
+                }}));
+
+TEST_F(LeaveCheckTest, AValueInsideTheLimitsLeavesAndTheClickGoesThrough) {
+    RecordingDialogs dialogs;
+    Type("25");
+    UserClick(save);
+    QTest::qWait(20);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    Type("15");
+    UserClick(save);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(edit->AsInteger(), 15);
+    EXPECT_EQ(dialogs.calls.size(), 1u) << "no second message";
+    UserClick(pages->tabBar(), Timing::BackToBack, TabCentre(pages, 1));
+    EXPECT_EQ(pages->currentIndex(), 1);
+}
+
+TEST_F(LeaveCheckTest, InsideTheEditEverythingStillWorks) {
+    RecordingDialogs dialogs;
+    Type("25");
+    UserClick(edit, Timing::EventsBetween, QPoint(2, 2));
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::qWait(20);
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(edit->text(), "5");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    EXPECT_EQ(edit->AsInteger(), 5);
+}
+
+TEST_F(LeaveCheckTest, TheAltKeyGivesTheMenuBarNothingAndShowsNoMessage) {
+    RecordingDialogs dialogs;
+    Type("25");
+    QTest::keyClick(edit, Qt::Key_Alt);
+    QTest::keyClick(edit, Qt::Key_Down);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+// While the box is up, attempts to leave are refused without a second box.
+TEST_F(LeaveCheckTest, TheMessageShowsOnceWhileItIsUp) {
+    RecordingDialogs dialogs;
+    int attemptsWhileShown = 0;
+    dialogs.whileShown = [&](const RecordingDialogs::Call&) {
+        if (attemptsWhileShown++ == 0) {
+            UserClick(save);
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QTest::qWait(30);
+        }
+    };
+    Type("25");
+    UserClick(save);
+    QTest::qWait(50);
+    EXPECT_EQ(dialogs.Texts(Kind::Error).size(), 1);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    // A later attempt is a new refusal with its own message.
+    UserClick(save);
+    QTest::qWait(20);
+    EXPECT_EQ(dialogs.Texts(Kind::Error).size(), 2);
+    EXPECT_EQ(ran, 0);
+}
+
+} // namespace
