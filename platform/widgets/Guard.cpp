@@ -1,6 +1,7 @@
 #include "Guard.h"
 
 #include "Dialogs.h"
+#include "TLeaveCheck.h"
 
 #include <stdexcept>
 
@@ -12,6 +13,15 @@ void Guard(const std::function<void()>& handler) noexcept {
     } catch (...) {
         ShowException(std::runtime_error("Unknown error"));
     }
+}
+
+bool LeaveRefused(const QObject* sender) {
+    bool refused = false;
+    Guard([&] {
+        if (TLeaveCheck* check = TLeaveCheck::Current())
+            refused = check->RefusesHandler(sender);
+    });
+    return refused;
 }
 
 void GuardedSingleShot(int msec, QObject* context, std::function<void()> handler) {

@@ -25,14 +25,21 @@ template <std::size_t N, typename F, typename Tuple> void InvokePrefix(F&& f, Tu
 
 } // namespace GuardDetail
 
-// Connects a signal to a member handler of `context`, run inside Guard.
+// Whether the numeric edit that holds the focus refuses to be left for a
+// handler of `sender`'s signal (it then says why itself).
+bool LeaveRefused(const QObject* sender);
+
+// Connects a signal to a member handler of `context`, run inside Guard,
+// unless the focused numeric edit may not be left.
 // The handler may take the first few of the signal's arguments, or none.
 template <typename Sender, typename Signal, typename Context, typename R, typename HandlerClass,
           typename... HandlerArgs>
 QMetaObject::Connection Bind(Sender* sender, Signal signal, Context* context,
                              R (HandlerClass::*handler)(HandlerArgs...)) {
     static_assert(std::is_base_of_v<HandlerClass, Context>);
-    return QObject::connect(sender, signal, context, [context, handler](auto&&... args) {
+    return QObject::connect(sender, signal, context, [sender, context, handler](auto&&... args) {
+        if (LeaveRefused(sender))
+            return;
         auto tuple = std::forward_as_tuple(args...);
         Guard([&] {
             GuardDetail::InvokePrefix<sizeof...(HandlerArgs)>(
@@ -45,7 +52,9 @@ QMetaObject::Connection Bind(Sender* sender, Signal signal, Context* context,
 template <typename Sender, typename Signal, typename Functor>
 requires(!std::is_member_function_pointer_v<Functor>) QMetaObject::Connection
     Bind(Sender* sender, Signal signal, QObject* context, Functor functor) {
-    return QObject::connect(sender, signal, context, [functor](auto&&... args) mutable {
+    return QObject::connect(sender, signal, context, [sender, functor](auto&&... args) mutable {
+        if (LeaveRefused(sender))
+            return;
         Guard([&] {
             if constexpr (std::is_invocable_v<Functor&, decltype(args)...>)
                 functor(args...);

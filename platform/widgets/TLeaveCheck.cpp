@@ -5,6 +5,8 @@
 #include "Guard.h"
 #include "TRxCalcEdit.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -51,7 +53,36 @@ std::optional<QPoint> WindowPosition(const QEvent* event) {
 
 } // namespace
 
-TLeaveCheck::TLeaveCheck(QObject* parent) : QObject(parent) {}
+namespace {
+
+TLeaveCheck* current = nullptr;
+
+} // namespace
+
+TLeaveCheck::TLeaveCheck(QObject* parent) : QObject(parent) {
+    current = this;
+}
+
+TLeaveCheck::~TLeaveCheck() {
+    if (current == this)
+        current = nullptr;
+}
+
+TLeaveCheck* TLeaveCheck::Current() {
+    return current;
+}
+
+bool TLeaveCheck::RefusesHandler(const QObject* sender) {
+    // Commands only: the widgets' own bookkeeping must always run.
+    const auto* button = qobject_cast<const QAbstractButton*>(sender);
+    if (!button && !qobject_cast<const QAction*>(sender))
+        return false;
+    auto* edit = qobject_cast<TRxCalcEdit*>(QApplication::focusWidget());
+    if (!edit || !edit->RefusesLeaving() || (button && edit->isAncestorOf(button)))
+        return false;
+    Refuse(edit);
+    return true;
+}
 
 bool TLeaveCheck::Refuses(QObject* receiver, QEvent* event) {
     switch (event->type()) {

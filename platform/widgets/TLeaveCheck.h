@@ -15,9 +15,17 @@ class TRxCalcEdit;
 class TLeaveCheck : public QObject {
 public:
     explicit TLeaveCheck(QObject* parent);
+    ~TLeaveCheck() override;
 
     // Whether the event must not reach `receiver`; asked of every event.
     bool Refuses(QObject* receiver, QEvent* event);
+    // Whether a handler of a button's or a menu command's signal must not
+    // run: a click that came without input events (an assistive tool's
+    // action) is an attempt to leave too.
+    bool RefusesHandler(const QObject* sender);
+
+    // The application's check, or nullptr when none is installed.
+    static TLeaveCheck* Current();
 
 private:
     bool RefusesInput(QObject* receiver, QEvent* event);

@@ -1,3 +1,4 @@
+#include "Guard.h"
 #include "RecordingDialogs.h"
 #include "TComboBox.h"
 #include "TListBox.h"
@@ -33,7 +34,7 @@ public:
     void SetUp() override {
         QMenu* file = window.menuBar()->addMenu("File");
         QAction* load = file->addAction("Load");
-        QObject::connect(load, &QAction::triggered, &window, [this] { ++ran; });
+        Bind(load, &QAction::triggered, &window, [this] { ++ran; });
         pages = new QTabWidget(&window);
         window.setCentralWidget(pages);
         auto* page = new QWidget;
@@ -59,12 +60,12 @@ public:
             layout->addWidget(w);
         pages->addTab(page, "Cities");
         pages->addTab(new QWidget, "Nations");
-        QObject::connect(save, &QPushButton::clicked, &window, [this] { ++ran; });
-        QObject::connect(jump, &TSpeedButton::clicked, &window, [this] { ++ran; });
-        QObject::connect(check, &QCheckBox::toggled, &window, [this] { ++ran; });
-        QObject::connect(combo, &TComboBox::Change, &window, [this] { ++ran; });
-        QObject::connect(list, &TListBox::Click, &window, [this] { ++ran; });
-        QObject::connect(pages, &QTabWidget::currentChanged, &window, [this] { ++ran; });
+        Bind(save, &QPushButton::clicked, &window, [this] { ++ran; });
+        Bind(jump, &TSpeedButton::clicked, &window, [this] { ++ran; });
+        Bind(check, &QCheckBox::toggled, &window, [this] { ++ran; });
+        Bind(combo, &TComboBox::Change, &window, [this] { ++ran; });
+        Bind(list, &TListBox::Click, &window, [this] { ++ran; });
+        Bind(pages, &QTabWidget::currentChanged, &window, [this] { ++ran; });
         window.resize(400, 500);
         window.show();
         ASSERT_TRUE(ActivateAndWait(&window));
@@ -171,6 +172,17 @@ INSTANTIATE_TEST_SUITE_P(
                 [](auto& t) { QTest::keyClick(t.edit, Qt::Key_Tab, Qt::ControlModifier); }},
         Attempt{"Ctrl+PageDown, the next page",
                 [](auto& t) { QTest::keyClick(t.edit, Qt::Key_PageDown, Qt::ControlModifier); }},
+        Attempt{"Save pressed by an assistive tool", [](auto& t) { t.save->click(); }},
+        Attempt{"a menu command run by an assistive tool",
+                [](auto& t) {
+                    t.window.menuBar()
+                        ->actions()
+                        .constFirst()
+                        ->menu()
+                        ->actions()
+                        .constFirst()
+                        ->trigger();
+                }},
         Attempt{"three keys before the message shows", [](auto& t) {
                     QTest::keyClick(t.edit, Qt::Key_Tab);
                     QTest::keyClick(t.edit, Qt::Key_Tab, Qt::ControlModifier);
