@@ -13,7 +13,7 @@
 void StartUp() {
     ShutDownWindows();
     CreateCollections();
-    CheckCodePages();
+    SetUpCodePages();
     StoreMessage = [](const std::string& text) {
         Dialogs::Current().ShowMessage(QString::fromStdString(text));
     };

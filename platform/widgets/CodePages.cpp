@@ -1,6 +1,7 @@
 #include "CodePages.h"
 
 #include "Exceptions.h"
+#include "LocaleCodePage.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr const char* CentralName = "windows-1250";
-constexpr const char* DefaultName = "windows-1252";
 
 // Opening an ICU converter is costly, so one of each is kept; single-byte
 // code pages carry no state between calls.
@@ -19,7 +19,8 @@ QStringDecoder& CentralDecoder() {
 }
 
 QStringDecoder& DefaultDecoder() {
-    static QStringDecoder decoder(DefaultName, QStringConverter::Flag::Stateless);
+    // The C locale's, until start-up decides.
+    static QStringDecoder decoder("windows-1252", QStringConverter::Flag::Stateless);
     return decoder;
 }
 
@@ -53,10 +54,12 @@ std::string EncodeCentral(const QString& text) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-void CheckCodePages() {
-    for (const char* name : {CentralName, DefaultName}) {
+void SetUpCodePages() {
+    const char* defaultName = LocaleCodePage(CharacterLocale());
+    for (const char* name : {CentralName, defaultName}) {
         if (!QStringDecoder(name).isValid() || !QStringEncoder(name).isValid())
             throw Exception(std::string("This Qt build cannot convert the code page ") + name +
                             " (Qt needs ICU support)");
     }
+    DefaultDecoder() = QStringDecoder(defaultName, QStringConverter::Flag::Stateless);
 }

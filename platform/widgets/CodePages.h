@@ -8,7 +8,8 @@
 // The two single-byte code pages of the savegame's text.
 enum class TCodePage {
     Central, // windows-1250: record lists and name lines
-    Default  // windows-1252: bold labels that name a referenced record
+    Default  // the ANSI code page of the user's locale: bold labels that name
+             // a referenced record
 };
 
 QString DecodeCentral(std::string_view raw);
@@ -18,5 +19,7 @@ QString Decode(TCodePage codePage, std::string_view raw);
 // Characters that windows-1250 lacks become the converter's substitute byte.
 std::string EncodeCentral(const QString& text);
 
-// Throws Exception when the Qt build cannot convert both code pages; called once at start-up.
-void CheckCodePages();
+// Makes the code page of the user's locale the default one, once Qt is known
+// to convert it and windows-1250; throws Exception when it cannot. Called once
+// at start-up.
+void SetUpCodePages();

@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
     qtHandler = qInstallMessageHandler(QuietHandler);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The bold labels' code page follows the locale: the suites decide as the
+    // C locale does, whatever the developer's, unless a test sets another.
+    qputenv("LC_ALL", "C.UTF-8");
     TApplication app(argc, argv);
     SetApplicationTitle(QStringLiteral("Korvane"));
     // Suites that depend on separators or date order set their own locale.

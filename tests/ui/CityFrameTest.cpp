@@ -1,5 +1,6 @@
 #include "UiTest.h"
 
+#include "ScopedEnvironment.h"
 #include "TRxCalcEdit.h"
 #include "TSpeedButton.h"
 #include "TestWaits.h"
@@ -59,6 +60,26 @@ TEST_F(CityFrameTest, NumberNameAndCoordinates) {
     EXPECT_EQ(frame->edName->text(), QString(u'\u0104') + QString(25, 'c'));
     EXPECT_EQ(frame->laCoords->text(), "Lantitude, Longitude");
     EXPECT_EQ(frame->laAttraction->text(), "Attraction");
+}
+
+// A nation's short name beside a city's nation button is shown in the code
+// page of the user's locale, which start-up reads from the environment.
+TEST_F(CityFrameTest, TheNationBesideTheButtonIsShownInTheCodePageOfTheUsersLocale) {
+    std::memcpy(world.Nations[0].ShortName, "\xC8\x65\x73\x6B\x6F", 6);
+    world.Cities[0].NationIndex = 0;
+    struct Case {
+        const char* locale;
+        const char* shown;
+    } cases[] = {{"cs_CZ.UTF-8", "Česko"}, {"de_DE.UTF-8", "Èesko"}, {"C", "Èesko"}};
+    for (const Case& c : cases) {
+        ScopedEnvironment locale("LC_ALL", c.locale);
+        StartUp();
+        MainForm->show();
+        LoadWorld();
+        frame->ShowItem(0);
+        ASSERT_EQ(frame->ShownRecord(), 0);
+        EXPECT_EQ(frame->edNation->text(), QString::fromUtf8(c.shown)) << c.locale;
+    }
 }
 
 TEST_F(CityFrameTest, ANationOutsideTheTableShowsNoneAndDisablesTheJump) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The locale that names the user's character set: LC_ALL, else LC_CTYPE,
+// else LANG; an empty variable counts as unset.
+QString CharacterLocale();
+
+// The ANSI code page that a desktop in the language of `localeName`
+// ("cs_CZ.UTF-8", "sr_RS@latin", "C") shows single-byte text in: the
+// Central European, Cyrillic, Greek, Turkish, Hebrew, Arabic, Baltic and
+// Vietnamese ones, else windows-1252, which is also the C locale's.
+const char* LocaleCodePage(const QString& localeName);
