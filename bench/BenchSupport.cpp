@@ -68,9 +68,14 @@ ssize_t CountingSeam::Write(int fd, const void* buffer, size_t count, int64_t po
     return n;
 }
 
-int64_t CountingSeam::Size(int fd) {
-    ++sizes;
-    return TStreamSeam::Size(fd);
+int CountingSeam::Status(int fd, struct stat& status) {
+    ++statuses;
+    return TStreamSeam::Status(fd, status);
+}
+
+int CountingSeam::PathStatus(const std::string& path, struct stat& status) {
+    ++pathStatuses;
+    return TStreamSeam::PathStatus(path, status);
 }
 
 void ProcessEvents() {

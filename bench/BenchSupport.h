@@ -42,9 +42,10 @@ public:
 
     ssize_t Read(int fd, void* buffer, size_t count, int64_t position) override;
     ssize_t Write(int fd, const void* buffer, size_t count, int64_t position) override;
-    int64_t Size(int fd) override;
+    int Status(int fd, struct stat& status) override;
+    int PathStatus(const std::string& path, struct stat& status) override;
 
-    int64_t reads = 0, writes = 0, sizes = 0, bytesRead = 0, bytesWritten = 0;
+    int64_t reads = 0, writes = 0, statuses = 0, pathStatuses = 0, bytesRead = 0, bytesWritten = 0;
 };
 
 // Runs the event loop until nothing is pending, so that layouts and the

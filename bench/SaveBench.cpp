@@ -55,7 +55,8 @@ void SavePerson(benchmark::State& state) {
     state.counters["records"] = 6; // staff, player, non-player, preference, two contracts
     state.counters["writes"] = static_cast<double>(seam.writes) / saves;
     state.counters["reads"] = static_cast<double>(seam.reads) / saves;
-    state.counters["size_queries"] = static_cast<double>(seam.sizes) / saves;
+    state.counters["fstats"] = static_cast<double>(seam.statuses) / saves;
+    state.counters["stats"] = static_cast<double>(seam.pathStatuses) / saves;
     state.counters["bytes_written"] = static_cast<double>(seam.bytesWritten) / saves;
     state.SetLabel("person " + std::to_string(person));
 }

@@ -22,11 +22,12 @@ ssize_t TStreamSeam::Write(int fd, const void* buffer, size_t count, int64_t pos
     return ::pwrite(fd, buffer, count, static_cast<off_t>(position));
 }
 
-int64_t TStreamSeam::Size(int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return -1;
-    return st.st_size;
+int TStreamSeam::Status(int fd, struct stat& status) {
+    return ::fstat(fd, &status);
+}
+
+int TStreamSeam::PathStatus(const std::string& path, struct stat& status) {
+    return ::stat(path.c_str(), &status);
 }
 
 void TFileStream::SetSeam(TStreamSeam* newSeam) {
@@ -37,8 +38,11 @@ TFileStream::TFileStream(const std::string& fileName) : fileName_(fileName) {
     fd_ = ::open(fileName.c_str(), O_RDWR | O_CLOEXEC);
     if (fd_ < 0)
         throw EFOpenError(fileName);
+    // A savegame that nobody may write was made read-only to protect it; rights
+    // that ignore the permission bits (root's) must not overrule that.
+    constexpr mode_t anyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
     struct stat st {};
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & anyWrite) == 0) {
         ::close(fd_);
         fd_ = -1;
         throw EFOpenError(fileName);
@@ -56,7 +60,27 @@ int64_t TFileStream::Seek(int64_t offset) {
 }
 
 int64_t TFileStream::Size() const {
-    return seam->Size(fd_);
+    struct stat st {};
+    if (seam->Status(fd_, st) != 0)
+        return -1;
+    return st.st_size;
+}
+
+// The open file's size, once its name still stands for it. Writes into a
+// file deleted, or replaced by another at its name, would vanish with the
+// program; a file renamed away still has a link and keeps taking them.
+int64_t TFileStream::WritableSize() const {
+    struct stat file {};
+    if (seam->Status(fd_, file) != 0 || file.st_nlink == 0)
+        throw EWriteError();
+    struct stat named {};
+    if (seam->PathStatus(fileName_, named) == 0) {
+        if (named.st_dev != file.st_dev || named.st_ino != file.st_ino)
+            throw EWriteError();
+    } else if (errno != ENOENT && errno != ENOTDIR) {
+        throw EWriteError(); // what stands at the name cannot be told
+    }
+    return file.st_size;
 }
 
 size_t TFileStream::Read(void* buffer, size_t count) {
@@ -84,8 +108,8 @@ void TFileStream::ReadBuffer(void* buffer, size_t count) {
 }
 
 void TFileStream::Write(const void* buffer, size_t count) {
-    const int64_t size = Size();
-    if (size < 0 || position_ > size || static_cast<int64_t>(count) > size - position_)
+    const int64_t size = WritableSize();
+    if (position_ > size || static_cast<int64_t>(count) > size - position_)
         throw EWriteError();
     const auto* in = static_cast<const char*>(buffer);
     size_t done = 0;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // The system calls behind a TFileStream. Tests install their own to make
@@ -12,13 +13,18 @@ public:
     virtual ~TStreamSeam() = default;
     virtual ssize_t Read(int fd, void* buffer, size_t count, int64_t position);
     virtual ssize_t Write(int fd, const void* buffer, size_t count, int64_t position);
-    virtual int64_t Size(int fd);
+    // fstat of the open file and stat of a path: 0, or -1 with errno set.
+    virtual int Status(int fd, struct stat& status);
+    virtual int PathStatus(const std::string& path, struct stat& status);
 };
 
 // A stream on an existing file, opened for reading and writing and shared with
-// other programs. It never creates, truncates or lengthens the file.
+// other programs. It never creates, truncates or lengthens the file, and
+// writes only into the file that its name still stands for.
 class TFileStream {
 public:
+    // EFOpenError when the file cannot be opened for reading and writing, is
+    // no regular file, or has no write permission bit set at all.
     explicit TFileStream(const std::string& fileName);
     ~TFileStream();
     TFileStream(const TFileStream&) = delete;
@@ -34,14 +40,18 @@ public:
     size_t Read(void* buffer, size_t count);
     // Reads exactly count bytes, else EReadError.
     void ReadBuffer(void* buffer, size_t count);
-    // Writes all count bytes inside the file, else EWriteError; nothing is
-    // written when the bytes would reach past the end of the file.
+    // Writes all count bytes inside the file, else EWriteError. Nothing is
+    // written when the bytes would reach past the end of the file, when the
+    // file has been deleted, or when its name now stands for another file;
+    // a file only renamed away takes the write.
     void Write(const void* buffer, size_t count);
 
     // Replaces the system calls of every stream; nullptr restores the real ones.
     static void SetSeam(TStreamSeam* seam);
 
 private:
+    int64_t WritableSize() const;
+
     std::string fileName_;
     int fd_ = -1;
     int64_t position_ = 0;

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +30,106 @@ TEST(FileStream, OpensOnlyAnExistingRegularFile) {
     EXPECT_EQ(MessageOf([&] { TFileStream s(missing); }), "Cannot open file " + missing);
     EXPECT_FALSE(std::filesystem::exists(missing)) << "opening must never create the file";
     EXPECT_EQ(MessageOf([] { TFileStream s("/tmp"); }), "Cannot open file /tmp");
+}
+
+// Root may open any file for writing; a file without a write bit is refused
+// all the same, since its owner made it read-only to protect it.
+TEST(FileStream, AFileThatNobodyMayWriteIsRefused) {
+    struct Case {
+        mode_t mode;
+        bool opens;
+        bool rootOnly; // only rights that ignore the bits open it at all
+    } cases[] = {{0444, false, false}, {0400, false, false}, {0555, false, false},
+                 {0000, false, false}, {0644, true, false},  {0600, true, false},
+                 {0460, true, true}};
+    for (const Case& c : cases) {
+        if (c.rootOnly && ::geteuid() != 0)
+            continue;
+        TempSavegame file("0123456789");
+        ASSERT_EQ(::chmod(file.Path().c_str(), c.mode), 0);
+        EXPECT_EQ(MessageOf([&] { TFileStream s(file.Path()); }),
+                  c.opens ? "(no error)" : "Cannot open file " + file.Path())
+            << std::oct << c.mode;
+    }
+}
+
+// After the load, the savegame's name may come to stand for another file, or
+// for none. Only a file still named so, or one renamed away, takes a write:
+// the edits must not go into a file that vanishes when the program closes.
+TEST(FileStream, WritesOnlyIntoTheFileItsNameStillStandsFor) {
+    auto putAt = [](const std::string& path, const char* bytes) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs(bytes, f);
+        std::fclose(f);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path, const std::string& away)> change;
+        bool written;
+    } cases[] = {
+        {"left as it was", [](const std::string&, const std::string&) {}, true},
+        {"another file renamed over it",
+         [&](const std::string& path, const std::string& away) {
+             putAt(away, "ZZZZZZZZZZ");
+             std::rename(away.c_str(), path.c_str());
+         },
+         false},
+        {"deleted", [](const std::string& path, const std::string&) { std::remove(path.c_str()); },
+         false},
+        {"deleted and written anew",
+         [&](const std::string& path, const std::string&) {
+             std::remove(path.c_str());
+             putAt(path, "ZZZZZZZZZZ");
+         },
+         false},
+        {"renamed away",
+         [](const std::string& path, const std::string& away) {
+             std::rename(path.c_str(), away.c_str());
+         },
+         true},
+        {"renamed away and another file put at its name",
+         [&](const std::string& path, const std::string& away) {
+             std::rename(path.c_str(), away.c_str());
+             putAt(path, "ZZZZZZZZZZ");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        TempSavegame file("0123456789");
+        const std::string away = file.Path() + ".away";
+        TFileStream s(file.Path());
+        c.change(file.Path(), away);
+        s.Seek(3);
+        EXPECT_EQ(MessageOf([&] { s.Write("ab", 2); }),
+                  c.written ? "(no error)" : "Stream write error")
+            << c.what;
+        char open[11] = {};
+        s.Seek(0);
+        s.ReadBuffer(open, 10);
+        EXPECT_STREQ(open, c.written ? "012ab56789" : "0123456789") << c.what;
+        if (!c.written && std::filesystem::exists(file.Path())) {
+            EXPECT_EQ(file.Bytes(), "ZZZZZZZZZZ") << c.what << ": the other file is untouched";
+        }
+        std::remove(away.c_str());
+    }
+}
+
+// A name that cannot be looked up may stand for another file.
+TEST(FileStream, AWriteWhoseNameCannotBeLookedUpIsRefused) {
+    struct NoLookUp : TStreamSeam {
+        int PathStatus(const std::string&, struct stat&) override {
+            errno = EACCES;
+            return -1;
+        }
+    } seam;
+    TempSavegame file("0123456789");
+    TFileStream s(file.Path());
+    TFileStream::SetSeam(&seam);
+    s.Seek(3);
+    EXPECT_EQ(MessageOf([&] { s.Write("ab", 2); }), "Stream write error");
+    TFileStream::SetSeam(nullptr);
+    EXPECT_EQ(file.Bytes(), "0123456789");
 }
 
 TEST(FileStream, ReadsWhatTheFileHoldsAndExactReadsFailPastTheEnd) {

@@ -1,5 +1,7 @@
 #include "StoreTest.h"
 
+#include <cerrno>
+
 namespace {
 
 class FindEntryTest : public StoreTest {};
@@ -52,7 +54,10 @@ namespace {
 
 TEST_F(FindEntryTest, AFileWhoseSizeCannotBeTakenIsAReadErrorNotAMissingName) {
     struct NoSize : TStreamSeam {
-        int64_t Size(int) override { return -1; }
+        int Status(int, struct stat&) override {
+            errno = EIO;
+            return -1;
+        }
     } seam;
     SavegameBuilder b;
     b.Entry(7).Name = "contract.dat";
