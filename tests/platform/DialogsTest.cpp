@@ -195,6 +195,8 @@ TEST_F(QtDialogsTest, OpenReturnsTheFullPathOfAFileThatNeedNotExist) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         filters = dialog->nameFilters();
+        // A desktop's own dialog would keep settings of its own.
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
         name->setText(wanted);

@@ -1,13 +1,22 @@
 #include "UiTest.h"
 
+#include "ModalWatcher.h"
+#include "QtDialogs.h"
 #include "TRxCalcEdit.h"
 #include "krCityFrame.h"
 #include "krStore.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <sys/stat.h>
 
@@ -91,6 +100,94 @@ TEST_F(OnlyTheOpenedFile, SaveWritesOnlyIntoTheFileTheUserOpened) {
             EXPECT_TRUE(SameBytes(file->Bytes(), loaded)) << c.what << ": the copy is untouched";
         }
         std::remove(away.c_str());
+    }
+}
+
+// ---- the open dialog leaves nothing behind -----------------------------------
+
+constexpr const char* ChildSavegame = "KORVANE_LOAD_THROUGH_THE_OPEN_DIALOG";
+
+// The child's part: "File" > "Load" with Qt's own open dialog, answered as
+// the user does; ends the process, with 0 when the savegame loaded.
+[[noreturn]] void LoadThroughTheOpenDialog(const QString& savegame) {
+    struct RealOpenDialog : RecordingDialogs {
+        std::optional<QString> OpenFile() override { return QtDialogs().OpenFile(); }
+    } dialogs;
+    StartUp();
+    MainForm->show();
+    ModalWatcher watcher([&](QWidget* modal) {
+        if (auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            name->setText(savegame);
+            QTest::keyClick(name, Qt::Key_Return);
+        }
+    });
+    MainForm->LoadItem->trigger();
+    const bool loaded =
+        watcher.Handled() && !MainForm->MainPageControl->isHidden() && dialogs.calls.empty();
+    ShutDownWindows();
+    CloseSavegame();
+    std::_Exit(loaded ? 0 : 1);
+}
+
+// Every file and folder under `dir`, relative to it.
+QStringList Listing(const QString& dir) {
+    QStringList names;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(dir).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+// Qt fixes its settings paths on first use, so the load runs in a process of
+// its own, this test's binary again, with a HOME and XDG_CONFIG_HOME of its own.
+TEST(OpenDialogTest, ALoadLeavesNothingInTheUsersFolders) {
+    if (const char* savegame = std::getenv(ChildSavegame))
+        LoadThroughTheOpenDialog(QString::fromLocal8Bit(savegame));
+
+    const QByteArray planted = "[FileDialog]\nhistory=file:///tmp\n";
+    for (const bool settingsThere : {false, true}) {
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString home = root.filePath(QStringLiteral("home"));
+        const QString config = root.filePath(QStringLiteral("config"));
+        ASSERT_TRUE(QDir().mkpath(home) && QDir().mkpath(config));
+        if (settingsThere) {
+            QFile conf(config + QStringLiteral("/QtProject.conf"));
+            ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+            conf.write(planted);
+        }
+        const QString savegame = root.filePath(QStringLiteral("game.sav"));
+        PutAt(savegame.toStdString(), GenerateWorld(SmallWorld()).Builder().Build());
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        // What a library keeps of its own goes below HOME then.
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QString::fromLatin1(ChildSavegame), savegame);
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=%1.%2")
+                         .arg(QString::fromLatin1(test->test_suite_name()),
+                              QString::fromLatin1(test->name()))});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+
+        EXPECT_EQ(Listing(home), QStringList{});
+        EXPECT_EQ(Listing(config),
+                  settingsThere ? QStringList{QStringLiteral("QtProject.conf")} : QStringList{});
+        if (settingsThere) {
+            QFile conf(config + QStringLiteral("/QtProject.conf"));
+            ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
+            EXPECT_EQ(conf.readAll(), planted) << "a settings file there is left as it was";
+        }
     }
 }
 
