@@ -68,10 +68,12 @@ int64_t TFileStream::Size() const {
 
 // The open file's size, once its name still stands for it. Writes into a
 // file deleted, or replaced by another at its name, would vanish with the
-// program; a file renamed away still has a link and keeps taking them.
+// program; a file renamed away still has a link and keeps taking them. (A
+// name that stands for the open file is enough: one of /proc/self/fd stands
+// for a file that never had a link.)
 int64_t TFileStream::WritableSize() const {
     struct stat file {};
-    if (seam->Status(fd_, file) != 0 || file.st_nlink == 0)
+    if (seam->Status(fd_, file) != 0)
         throw EWriteError();
     struct stat named {};
     if (seam->PathStatus(fileName_, named) == 0) {
@@ -79,6 +81,8 @@ int64_t TFileStream::WritableSize() const {
             throw EWriteError();
     } else if (errno != ENOENT && errno != ENOTDIR) {
         throw EWriteError(); // what stands at the name cannot be told
+    } else if (file.st_nlink == 0) {
+        throw EWriteError(); // deleted
     }
     return file.st_size;
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,6 +114,23 @@ TEST(FileStream, WritesOnlyIntoTheFileItsNameStillStandsFor) {
         }
         std::remove(away.c_str());
     }
+}
+
+// A name of /proc/self/fd stands for its file, even for one that never had a
+// link of its own.
+TEST(FileStream, AFileOpenedThroughItsDescriptorTakesTheWrite) {
+    const int fd = ::memfd_create("korvane-test", MFD_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, "0123456789", 10, 0), 10);
+    {
+        TFileStream s("/proc/self/fd/" + std::to_string(fd));
+        s.Seek(3);
+        EXPECT_EQ(MessageOf([&] { s.Write("ab", 2); }), "(no error)");
+    }
+    char bytes[11] = {};
+    EXPECT_EQ(::pread(fd, bytes, 10, 0), 10);
+    EXPECT_STREQ(bytes, "012ab56789");
+    ::close(fd);
 }
 
 // A name that cannot be looked up may stand for another file.
