@@ -226,6 +226,7 @@ TEST_F(ClubFrameTest, SaveWritesTheSevenFieldsOfTheShownClubAndNothingElse) {
     odd.Reputation = 0;
     world.Clubs[5].ProfessionalStatus = 9;
     world.Clubs[5].HomeMatchDay = -56;
+    world.Clubs[5].Reputation = 20000;
     // A club whose ID names another record is still written at its own place.
     world.Clubs[4].ID = 11;
     LoadWorld();
@@ -238,6 +239,7 @@ TEST_F(ClubFrameTest, SaveWritesTheSevenFieldsOfTheShownClubAndNothingElse) {
     expected.Clubs[2].Reputation = 1;
     expected.Clubs[5].ProfessionalStatus = 0;
     expected.Clubs[5].HomeMatchDay = -2;
+    expected.Clubs[5].Reputation = 10000;
 
     QTest::mouseClick(Frame()->btLoadAll, Qt::LeftButton);
     for (int32_t club : {2, 5}) {
