@@ -112,6 +112,26 @@ TEST_P(FrameContract, ASearchListsTheMatchesInOrderAndShowsTheFirst) {
     EXPECT_TRUE(Messages().isEmpty());
 }
 
+TEST_P(FrameContract, ASearchKeepsTheSpacesAroundItsText) {
+    LoadWorld();
+    QTest::mouseClick(frame->btLoadAll, Qt::LeftButton);
+    QStringList lines;
+    for (int k = 0; k < frame->ItemsList->Count(); ++k)
+        lines << frame->ItemsList->LineText(k);
+    // The whole first and last lines with a space before or after: only a
+    // line that has the space there matches, the line itself not.
+    for (const QString& query : {lines.constLast() + " ", " " + lines.constFirst()}) {
+        SCOPED_TRACE(query.toStdString());
+        std::vector<int32_t> expected;
+        for (int k = 0; k < lines.size(); ++k)
+            if (lines[k].contains(query))
+                expected.push_back(k);
+        SearchFor(query);
+        EXPECT_EQ(frame->IndexMap, expected);
+        EXPECT_EQ(frame->SearchEdit->text(), query);
+    }
+}
+
 TEST_P(FrameContract, ASearchThatMatchesNothingHidesTheRecordShownBefore) {
     LoadWorld();
     QTest::mouseClick(frame->btLoadAll, Qt::LeftButton);

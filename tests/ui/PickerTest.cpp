@@ -4,11 +4,13 @@
 #include "CodePages.h"
 #include "ModalWatcher.h"
 #include "TListBox.h"
+#include "TestWaits.h"
 #include "krClubSelect.h"
 #include "krStaffSelect.h"
 #include "krStore.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -251,6 +253,60 @@ TYPED_TEST(PickerTest, AFailedSearchAfterAGoodOneLeavesAnEmptyVisibleListAndAUse
     EXPECT_EQ(this->Messages(), (QStringList{"None found.", "None found."}));
     EXPECT_EQ(p->SelectedIndex, -1);
     EXPECT_TRUE(p->SelectedName.isEmpty());
+}
+
+TYPED_TEST(PickerTest, TabWalksToSetThenSetToNoneAndADoubleClickChoosesNothing) {
+    this->LoadWorld();
+    auto* p = this->picker;
+    const auto outcome = this->Open([&] {
+        this->Click(p->btLoadAll);
+        EXPECT_EQ(p->btSet->text(), "Set");
+        ASSERT_TRUE(ActivateAndWait(p));
+        p->SearchEdit->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), p->SearchEdit);
+        const QWidget* order[] = {p->btLoadAll, p->ItemsList, p->btSet, p->btSetNone};
+        for (const QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+        }
+
+        // A double click only selects its line; the picker stays open.
+        TListBox* list = p->ItemsList;
+        QSignalSpy doubleClicks(list, &QAbstractItemView::doubleClicked);
+        // As the window system sends it: a click, then the second press as a
+        // double click, then its release.
+        const QPoint line = list->visualRect(list->model()->index(3, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, line);
+        ASSERT_EQ(doubleClicks.count(), 1);
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_EQ(list->ItemIndex(), 3);
+    });
+    EXPECT_TRUE(outcome.leftOpen);
+    EXPECT_EQ(outcome.result, 2);
+    EXPECT_EQ(p->SelectedIndex, -1);
+    EXPECT_TRUE(p->SelectedName.isEmpty());
+}
+
+TYPED_TEST(PickerTest, ASearchKeepsTheSpacesOfItsText) {
+    this->LoadWorld();
+    auto* p = this->picker;
+    // The whole last line and a space after it: only a line that goes on
+    // with a space there matches, the last one not.
+    const QString query = TypeParam::Line(TypeParam::Count() - 1) + " ";
+    std::vector<int32_t> expected;
+    for (int32_t k = 0; k < TypeParam::Count(); ++k)
+        if (TypeParam::Line(k).contains(query))
+            expected.push_back(k);
+    this->Open([&] {
+        this->SearchFor(query);
+        EXPECT_EQ(p->IndexMap, expected);
+        this->SearchFor(" " + TypeParam::Line(0));
+        for (int32_t k : p->IndexMap)
+            EXPECT_TRUE(TypeParam::Line(k).contains(" " + TypeParam::Line(0))) << k;
+    });
+    EXPECT_EQ(p->SearchEdit->text(), " " + TypeParam::Line(0));
 }
 
 using ClubPickerTest = PickerTest<ClubPicker>;
