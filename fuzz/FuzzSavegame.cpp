@@ -2,23 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-void Fault(const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
-    std::fputs("store fault: ", stderr);
-    std::vfprintf(stderr, format, args);
-    std::fputc('\n', stderr);
-    va_end(args);
-    std::abort();
-}
 
 MemoryFile::MemoryFile() {
     fd_ = ::memfd_create("korvane-fuzz", MFD_CLOEXEC);
@@ -85,6 +74,14 @@ Layout::Layout(std::string_view file) : fileSize_(static_cast<int64_t>(file.size
             nul ? static_cast<size_t>(static_cast<const char*>(nul) - name) : DirNameSize;
         if (std::string_view(name, length) == ContractFileName) {
             contracts_ = entryAt(pos);
+            if (int64_t{contracts_.Offset} + 8 <= fileSize_) {
+                uint32_t header;
+                int32_t records;
+                std::memcpy(&header, file.data() + contracts_.Offset, 4);
+                std::memcpy(&records, file.data() + contracts_.Offset + 4, 4);
+                contracts_.Header = header;
+                contracts_.Records = records;
+            }
             break;
         }
     }
@@ -107,6 +104,35 @@ Range Layout::Record(int entry, int64_t recordSize, int64_t index) const {
     if (index < 0 || !table.Contains(record) || record.End > FileSize())
         return {};
     return record;
+}
+
+std::optional<int64_t> Layout::MustLoad(int entry, int64_t recordSize) const {
+    constexpr uint32_t Outside = 0x80000000u; // offsets and sizes of the format stay below
+    if (entry != Contracts) {
+        const Entry& e = fixed_.at(static_cast<size_t>(entry));
+        if (e.Size >= Outside)
+            return {};
+        const int64_t count = e.Size / recordSize;
+        if (count == 0)
+            return 0;
+        if (e.Offset >= Outside || int64_t{e.Offset} + count * recordSize > fileSize_)
+            return {};
+        return count;
+    }
+    const Entry& e = contracts_;
+    if (!e.Present || e.Offset >= Outside || e.Size >= Outside)
+        return {};
+    if (e.Size < 8)
+        return 0;
+    if (!e.Header)
+        return {};
+    if (*e.Header != 0)
+        return 0; // refused with its message, and the load goes on
+    const int64_t count = *e.Records;
+    const int64_t end = int64_t{e.Offset} + 8 + count * recordSize;
+    if (count < 0 || 8 + count * recordSize > e.Size || end > fileSize_ || end >= Outside)
+        return {};
+    return count;
 }
 
 ssize_t WriteFence::Write(int fd, const void* buffer, size_t count, int64_t position) {
@@ -153,8 +179,50 @@ void LoadAndCheck(const MemoryFile& file, const Layout& layout) {
     if (!Expected([&] { OpenSavegame(file.Path()); }))
         Fault("the input's file could not be opened");
 
-    for (auto load : CollectionLoads)
-        Expected(load);
+    // The tables each step of the load sequence reads, in its order, and
+    // their record sizes.
+    struct Table {
+        const char* name;
+        int entry;
+        int64_t recordSize;
+        const int32_t& count;
+    };
+    const std::vector<std::vector<Table>> steps = {
+        {{"continents", 0, 198, cmContinents.Count}},
+        {{"officials", 1, 43, cmOfficials.Count}},
+        {{"first names", 2, 60, cmNames.FirstNames.Count},
+         {"second names", 3, 60, cmNames.SecondNames.Count},
+         {"common names", 4, 60, cmNames.CommonNames.Count}},
+        {{"cities", 5, 56, cmCities.Count}},
+        {{"nations", 14, 290, cmNations.Count}},
+        {{"clubs", 6, 581, cmClubs.Count}},
+        {{"club competitions", 9, 107, cmClubComps.Count}},
+        {{"staff", 16, 110, cmStaffs.Count},
+         {"players", 19, 70, cmStaffs.Players.Count},
+         {"non-players", 18, 68, cmStaffs.NonPlayers.Count}},
+        {{"contracts", Layout::Contracts, 76, cmContracts.Count}},
+        {{"preferences", 17, 52, cmPreferences.Count}},
+        {{"stadiums", 15, 78, cmStadiums.Count}},
+    };
+    if (steps.size() != CollectionLoads.size())
+        Fault("the load sequence has %zu steps, not %zu", CollectionLoads.size(), steps.size());
+    for (size_t s = 0; s < steps.size(); ++s) {
+        const bool loaded = Expected(CollectionLoads[s]);
+        // A step owes every table up to the first one it may refuse.
+        bool owed = true;
+        for (const Table& t : steps[s]) {
+            const std::optional<int64_t> count = layout.MustLoad(t.entry, t.recordSize);
+            if (!count) {
+                owed = false;
+                break;
+            }
+            if (t.count != *count)
+                Fault("%s: %d records loaded of the %lld the file holds", t.name, t.count,
+                      static_cast<long long>(*count));
+        }
+        if (owed && !loaded)
+            Fault("%s: the load stopped though its tables lie inside the file", steps[s][0].name);
+    }
     const bool indexed = Expected([] { cmStaffs.BuildIndexes(); });
 
     const std::string bytes = file.Bytes();

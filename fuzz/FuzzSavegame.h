@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Fault.h"
 #include "krStore.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,8 +16,6 @@
 // Support shared by the fuzz targets: the input as a savegame file, where its
 // own directory says each table lies (worked out apart from the store), and a
 // seam that stops the run at the first write outside the records allowed.
-
-[[noreturn]] void Fault(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The store's own errors are outcomes for hostile input; anything else is a
 // fault and escapes to the fuzzer.
@@ -67,11 +67,19 @@ public:
     // Record `index` of a table, empty unless it lies whole inside the table
     // and the file.
     Range Record(int entry, int64_t recordSize, int64_t index) const;
+    // How many records a load of the table must give without an error: all
+    // of them when they lie wholly inside the file (and, for the contract
+    // file, inside its entry), none for a table without records wherever it
+    // points; nothing is owed for a table that a load may refuse.
+    std::optional<int64_t> MustLoad(int entry, int64_t recordSize) const;
 
 private:
     struct Entry {
         uint32_t Offset = 0, Size = 0;
         bool Present = false;
+        // The contract file's header word and record count, where the file holds them.
+        std::optional<uint32_t> Header;
+        std::optional<int32_t> Records;
     };
     int64_t fileSize_;
     std::array<Entry, 20> fixed_; // the entries the collections use by number

@@ -164,6 +164,13 @@ void ContractFiles(Corpus& c, const World& world, const SavegameBuilder& base) {
     contracts("in-slot-7", 7, 0, {});
     contracts("in-slot-20", 20, 0, {});
     contracts("in-slot-40", 40, 0, {});
+    // The search reads the directory 256 entries at a time: the last entry of
+    // the first block, the first of the second, one further on, and a long
+    // directory without the name.
+    for (int slot : {255, 256, 300})
+        contracts("in-slot-" + std::to_string(slot), slot, 0, {});
+    contracts("missing-long-directory", 300, 0, {},
+              [](EmbeddedFile& e) { e.Name = "contracts.dat"; });
     contracts("header-1", Slot::Contracts, 1, {});
     contracts("header-ffffffff", Slot::Contracts, 0xFFFFFFFFu, {});
     contracts("count-negative", Slot::Contracts, 0, -1);

@@ -23,6 +23,15 @@ template <std::size_t N, typename F, typename Tuple> void InvokePrefix(F&& f, Tu
     (std::make_index_sequence<N>{});
 }
 
+// Calls f with all the arguments when it takes them, else with none. A
+// function template of its own, so that clang checks only the call it makes.
+template <typename F, typename... Args> void InvokeAllOrNone(F& f, Args&... args) {
+    if constexpr (std::is_invocable_v<F&, Args&...>)
+        f(args...);
+    else
+        f();
+}
+
 } // namespace GuardDetail
 
 // Whether the numeric edit that holds the focus refuses to be left for a
@@ -55,12 +64,7 @@ requires(!std::is_member_function_pointer_v<Functor>) QMetaObject::Connection
     return QObject::connect(sender, signal, context, [sender, functor](auto&&... args) mutable {
         if (LeaveRefused(sender))
             return;
-        Guard([&] {
-            if constexpr (std::is_invocable_v<Functor&, decltype(args)...>)
-                functor(args...);
-            else
-                functor();
-        });
+        Guard([&] { GuardDetail::InvokeAllOrNone(functor, args...); });
     });
 }
 
