@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -93,6 +94,17 @@ double CheckWritten(const QString& text, const Pattern& p, const QLocale& locale
         std::strtod((digits + "." + fraction.toStdString() + "0").c_str(), nullptr);
     if (minus != (value < 0 && number != 0))
         Fault("%s: the sign of %.17g", shown.c_str(), value);
+    // A value halfway between two shown numbers, as its fifteen significant
+    // digits write it, is shown as the one away from zero.
+    char exact[64];
+    std::snprintf(exact, sizeof exact, "%.14e", std::fabs(value));
+    const std::string mantissa = std::string(1, exact[0]) + std::string(exact + 2, 14);
+    const int before = std::atoi(std::strchr(exact, 'e') + 1) + 1; // digits before the point
+    const int cut = before + p.maxFrac;                            // first digit dropped
+    if (cut >= 0 && cut < 15 && mantissa[static_cast<size_t>(cut)] == '5' &&
+        mantissa.find_first_not_of('0', static_cast<size_t>(cut) + 1) == std::string::npos &&
+        !(number > std::fabs(value)))
+        Fault("%s: %.17g is halfway and rounds away from zero", shown.c_str(), value);
     const double tolerance =
         0.5 * std::pow(10.0, -p.maxFrac) * (1 + 1e-9) + std::fabs(value) * 1e-14;
     if (std::fabs(number - std::fabs(value)) > tolerance)
