@@ -16,7 +16,8 @@ QString DecodeCentral(std::string_view raw);
 QString DecodeDefault(std::string_view raw);
 QString Decode(TCodePage codePage, std::string_view raw);
 
-// Characters that windows-1250 lacks become the converter's substitute byte.
+// Characters that windows-1250 lacks become the converter's substitute byte, or
+// nothing for the invisible ones (variation selectors and the like).
 std::string EncodeCentral(const QString& text);
 
 // Makes the code page of the user's locale the default one, once Qt is known
