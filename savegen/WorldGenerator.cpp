@@ -152,6 +152,21 @@ WorldSpec WorldSpec::Benchmark() {
     return s;
 }
 
+WorldSpec WorldSpec::Sized(int people) {
+    const WorldSpec benchmark = Benchmark();
+    WorldSpec s = benchmark;
+    auto scale = [&](int count) {
+        return static_cast<int>(int64_t{count} * people / benchmark.People);
+    };
+    for (int WorldSpec::*count :
+         {&WorldSpec::Cities, &WorldSpec::Stadiums, &WorldSpec::ClubComps, &WorldSpec::Clubs,
+          &WorldSpec::Officials, &WorldSpec::People, &WorldSpec::Players, &WorldSpec::NonPlayers,
+          &WorldSpec::Preferences, &WorldSpec::Contracts, &WorldSpec::SecondContracts,
+          &WorldSpec::FirstNames, &WorldSpec::SecondNames, &WorldSpec::CommonNames})
+        s.*count = scale(benchmark.*count);
+    return s;
+}
+
 World GenerateWorld(const WorldSpec& plan) {
     Random rnd(plan.Seed);
     World w;

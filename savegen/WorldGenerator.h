@@ -42,6 +42,10 @@ struct WorldSpec {
 
     static WorldSpec Demo();
     static WorldSpec Benchmark(); // 200,000 people
+    // The benchmark world's proportions for another number of people; the
+    // continents and nations stay as they are. Of 200,000 people it is the
+    // benchmark world itself.
+    static WorldSpec Sized(int people);
 };
 
 // Every table of a savegame, as records.

@@ -40,4 +40,36 @@ TEST(WorldGenerator, SecondContractsGoToPeopleWhoHoldAFirstOne) {
     }
 }
 
+// The benchmark's worlds of other sizes: every table grows with the people
+// but the continents and nations, and 200,000 people are the benchmark world
+// itself, whose file the figures have always been taken on.
+TEST(WorldGenerator, SizedWorldsKeepTheBenchmarkWorldsProportions) {
+    struct Case {
+        int people, cities, clubs, players, contracts, firstNames;
+    } cases[] = {{50000, 3750, 2500, 30000, 37500, 15000},
+                 {200000, 15000, 10000, 120000, 150000, 60000},
+                 {800000, 60000, 40000, 480000, 600000, 240000}};
+    for (const Case& c : cases) {
+        const WorldSpec s = WorldSpec::Sized(c.people);
+        EXPECT_EQ(s.People, c.people);
+        EXPECT_EQ(s.Cities, c.cities) << c.people;
+        EXPECT_EQ(s.Clubs, c.clubs) << c.people;
+        EXPECT_EQ(s.Players, c.players) << c.people;
+        EXPECT_EQ(s.Contracts, c.contracts) << c.people;
+        EXPECT_EQ(s.FirstNames, c.firstNames) << c.people;
+        EXPECT_EQ(s.Nations, 250) << c.people;
+        EXPECT_EQ(s.Continents, 6) << c.people;
+    }
+    const WorldSpec sized = WorldSpec::Sized(200000), benchmark = WorldSpec::Benchmark();
+    for (int WorldSpec::*count :
+         {&WorldSpec::Continents, &WorldSpec::Nations, &WorldSpec::Cities, &WorldSpec::Stadiums,
+          &WorldSpec::ClubComps, &WorldSpec::Clubs, &WorldSpec::Officials, &WorldSpec::People,
+          &WorldSpec::Players, &WorldSpec::NonPlayers, &WorldSpec::Preferences,
+          &WorldSpec::Contracts, &WorldSpec::SecondContracts, &WorldSpec::FirstNames,
+          &WorldSpec::SecondNames, &WorldSpec::CommonNames})
+        EXPECT_EQ(sized.*count, benchmark.*count);
+    EXPECT_EQ(sized.Seed, benchmark.Seed);
+    EXPECT_EQ(sized.WithinLimits, benchmark.WithinLimits);
+}
+
 } // namespace
