@@ -2,13 +2,16 @@
 // every benchmark on it in one offscreen Qt application.
 //
 //   korvane_bench [--world=FILE] [--seed=N] [Google Benchmark flags]
+//   korvane_bench --probe KIND FILE
 //
 // --world measures an existing savegame instead (it must be uncompressed and
-// is written to by the Save benchmark); --seed draws another benchmark world.
+// is written to by the Save benchmark); --seed draws other generated worlds.
+// --probe is the child that a benchmark starts for what needs a process of
+// its own (Probes.cpp).
 #include "BenchSupport.h"
+#include "Probes.h"
 #include "TargetReport.h"
 
-#include "WorldGenerator.h"
 #include "krCommon.h"
 #include "krStartUp.h"
 
@@ -33,27 +36,15 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     qtHandler(type, context, message);
 }
 
-std::string WriteWorld(uint32_t seed) {
-    const char* dir = std::getenv("TMPDIR");
-    std::string path = std::string(dir && *dir ? dir : "/tmp") + "/korvane-bench-XXXXXX";
-    const int fd = ::mkstemp(path.data());
-    if (fd < 0)
-        return {};
-    ::close(fd);
-    WorldSpec plan = WorldSpec::Benchmark();
-    plan.Seed = seed;
-    GenerateWorld(plan).Builder().WriteFile(path);
-    return path;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
+    MarkProgramStart();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qtHandler = qInstallMessageHandler(QuietHandler);
-    if (argc == 3 && std::string_view(argv[1]) == "--memory-probe")
-        return RunMemoryProbe(argv[2]);
+    if (argc == 4 && std::string_view(argv[1]) == "--probe")
+        return RunProbe(argv[2], argv[3]);
 
     benchmark::Initialize(&argc, argv);
     std::string world;
@@ -74,9 +65,9 @@ int main(int argc, char** argv) {
         return 2;
 
     QApplication app(argc, argv);
-    const bool generated = world.empty();
-    if (generated) {
-        world = WriteWorld(seed);
+    SetSeed(seed);
+    if (world.empty()) {
+        world = WorldOf(BenchmarkPeople);
         if (world.empty()) {
             std::fprintf(stderr, "korvane_bench: cannot write the benchmark world\n");
             return 1;
@@ -84,8 +75,12 @@ int main(int argc, char** argv) {
     }
     SetWorldFile(world);
 
+    RegisterStartUpBenchmarks();
     RegisterLoadBenchmarks();
     RegisterListBenchmarks();
+    RegisterInteractionBenchmarks();
+    RegisterDropDownBenchmarks();
+    RegisterScaleBenchmarks();
     RegisterSaveBenchmarks();
     RegisterMemoryBenchmarks();
     TargetReporter reporter(::isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
@@ -95,7 +90,6 @@ int main(int argc, char** argv) {
 
     ShutDownWindows();
     CloseSavegame();
-    if (generated)
-        std::remove(world.c_str());
+    RemoveWrittenWorlds();
     return 0;
 }

@@ -1,8 +1,9 @@
 #include "BenchSupport.h"
 
+#include "WorldGenerator.h"
 #include "krMain.h"
-#include "krStaff.h"
 #include "krStartUp.h"
+#include "krStore.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,10 +11,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <memory>
+#include <set>
+#include <string_view>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -23,6 +28,21 @@ namespace {
 std::string worldFile;
 int64_t worldFileSize = -1;
 std::map<std::string, std::vector<double>> references;
+uint32_t seed = 1;
+std::map<int, std::string> writtenWorlds;
+
+std::string WriteWorld(int people) {
+    const char* dir = std::getenv("TMPDIR");
+    std::string path = std::string(dir && *dir ? dir : "/tmp") + "/korvane-bench-XXXXXX";
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0)
+        return {};
+    ::close(fd);
+    WorldSpec plan = WorldSpec::Sized(people);
+    plan.Seed = seed;
+    GenerateWorld(plan).Builder().WriteFile(path);
+    return path;
+}
 
 } // namespace
 
@@ -32,12 +52,34 @@ const std::string& WorldFile() {
 
 void SetWorldFile(const std::string& path) {
     worldFile = path;
-    struct stat st {};
-    worldFileSize = ::stat(path.c_str(), &st) == 0 ? st.st_size : -1;
+    worldFileSize = FileSize(path);
 }
 
 int64_t WorldFileSize() {
     return worldFileSize;
+}
+
+int64_t FileSize(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_size : -1;
+}
+
+void SetSeed(uint32_t newSeed) {
+    seed = newSeed;
+}
+
+const std::string& WorldOf(int people) {
+    auto found = writtenWorlds.find(people);
+    if (found == writtenWorlds.end())
+        found = writtenWorlds.emplace(people, WriteWorld(people)).first;
+    return found->second;
+}
+
+void RemoveWrittenWorlds() {
+    for (const auto& [people, path] : writtenWorlds)
+        if (!path.empty())
+            std::remove(path.c_str());
+    writtenWorlds.clear();
 }
 
 bool ScriptedDialogs::Confirm(const QString& text) {
@@ -108,15 +150,22 @@ bool LoadWorld(benchmark::State& state) {
     return Loaded(state);
 }
 
+std::string LoadProblem() {
+    const ScriptedDialogs& d = BenchDialogs();
+    if (!d.errors.isEmpty())
+        return "the program showed: " + d.errors.join("; ").toStdString();
+    if (!d.messages.isEmpty() || !MainForm->MainPageControl->isVisible() ||
+        cmStaffs.DisplayNames.size() != static_cast<std::size_t>(cmStaffs.Count))
+        return "the world did not load";
+    return {};
+}
+
 bool Loaded(benchmark::State& state) {
-    if (!NoErrors(state))
-        return false;
-    if (!BenchDialogs().messages.isEmpty() || !MainForm->MainPageControl->isVisible() ||
-        cmStaffs.DisplayNames.size() != static_cast<std::size_t>(cmStaffs.Count)) {
-        state.SkipWithError("the world did not load");
-        return false;
-    }
-    return true;
+    const std::string problem = LoadProblem();
+    if (problem.empty())
+        return true;
+    state.SkipWithError(problem.c_str());
+    return false;
 }
 
 bool StartAndLoad(benchmark::State& state) {
@@ -163,9 +212,15 @@ std::optional<double> Reference(const char* name) {
     const auto found = references.find(name);
     if (found == references.end() || found->second.empty())
         return std::nullopt;
-    std::vector<double> v = found->second;
-    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-    return v[v.size() / 2];
+    return Median(found->second);
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 int64_t StatusKiB(const char* key) {
@@ -183,4 +238,67 @@ int64_t StatusKiB(const char* key) {
     }
     std::fclose(f);
     return value;
+}
+
+int64_t MinorFaults() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+int32_t FullyLinkedPerson(int32_t from) {
+    for (int32_t i = std::max(from, 0); i < cmStaffs.Count; ++i) {
+        const TcmStaffRec& r = cmStaffs.Items[static_cast<std::size_t>(i)];
+        const auto k = static_cast<std::size_t>(i);
+        if (cmStaffs.PlayerOf(r) >= 0 && cmStaffs.NonPlayerOf(r) >= 0 &&
+            cmStaffs.PreferenceOf(r) >= 0 && k < cmStaffs.MainContract.size() &&
+            cmStaffs.MainContract[k] >= 0 && cmStaffs.SecondContract[k] >= 0)
+            return i;
+    }
+    return -1;
+}
+
+int64_t CountMatches(const std::string& q) {
+    int64_t n = 0;
+    for (std::size_t i = 0; i < cmStaffs.DisplayNames.size(); ++i)
+        if (std::string_view(cmStaffs.DisplayNames[i]).find(q) != std::string_view::npos)
+            ++n;
+    return n;
+}
+
+// Estimated on a sample, then counted exactly on the best few.
+std::string OnePercentQuery() {
+    const auto& names = cmStaffs.DisplayNames;
+    std::map<std::string, int> sampled;
+    int samples = 0;
+    for (std::size_t i = 0; i < names.size(); i += 100, ++samples) {
+        std::set<std::string> seen;
+        const std::string_view n = names[i];
+        for (std::size_t len = 4; len <= 6; ++len)
+            for (std::size_t at = 0; at + len <= n.size(); ++at) {
+                const std::string_view piece = n.substr(at, len);
+                if (std::all_of(piece.begin(), piece.end(), [](char c) {
+                        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+                    }))
+                    seen.insert(std::string(piece));
+            }
+        for (const std::string& piece : seen)
+            ++sampled[piece];
+    }
+    std::vector<std::pair<int, std::string>> near;
+    for (const auto& [piece, count] : sampled)
+        near.emplace_back(std::abs(count * 100 - samples), piece);
+    std::sort(near.begin(), near.end());
+    near.resize(std::min<std::size_t>(near.size(), 40));
+    std::string best;
+    int64_t bestGap = -1;
+    const auto target = static_cast<int64_t>(names.size() / 100);
+    for (const auto& [gap, piece] : near) {
+        const int64_t g = std::abs(CountMatches(piece) - target);
+        if (bestGap < 0 || g < bestGap) {
+            bestGap = g;
+            best = piece;
+        }
+    }
+    return best;
 }

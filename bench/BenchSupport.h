@@ -12,11 +12,23 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-// The benchmark world's file, written once when the program starts.
+// The world the benchmarks run on: the benchmark world (200,000 people),
+// written once when the program starts, or the user's own savegame.
 const std::string& WorldFile();
 void SetWorldFile(const std::string& path);
 int64_t WorldFileSize();
+int64_t FileSize(const std::string& path);
+
+// The number of people of the benchmark world.
+constexpr int BenchmarkPeople = 200000;
+// The generated world of `people` people (in the benchmark world's
+// proportions), written on first use and removed at the end of the program;
+// empty when it cannot be written.
+const std::string& WorldOf(int people);
+void SetSeed(uint32_t seed);
+void RemoveWrittenWorlds();
 
 // Answers the open dialog with the world file and keeps what the program
 // would have shown, so a benchmark can tell a real run from a failed one.
@@ -60,6 +72,8 @@ bool LoadWorld(benchmark::State& state);
 bool StartAndLoad(benchmark::State& state);
 // False, with the benchmark skipped, unless the last load went through.
 bool Loaded(benchmark::State& state);
+// The same checks without a benchmark: an empty text when it loaded.
+std::string LoadProblem();
 
 // False, with the benchmark skipped, when the program showed an error.
 bool NoErrors(benchmark::State& state);
@@ -77,14 +91,26 @@ double RawReadSeconds(std::string* reuse = nullptr);
 // Figures another benchmark divides by: the median of the iterations so far.
 void RecordReference(const char* name, double seconds);
 std::optional<double> Reference(const char* name);
+double Median(std::vector<double> values);
 
 // A value of /proc/self/status in KiB (VmRSS, VmHWM), or -1.
 int64_t StatusKiB(const char* key);
+// The page faults the process has taken so far that needed no disk.
+int64_t MinorFaults();
+
+// The first person with a player part, a non-player part, a preference
+// record and two contracts, from `from` on; -1 when the world has none.
+int32_t FullyLinkedPerson(int32_t from = 0);
+
+// A text of four to six letters found in about 1 % of the display names.
+std::string OnePercentQuery();
+int64_t CountMatches(const std::string& query);
 
 void RegisterLoadBenchmarks();
 void RegisterListBenchmarks();
+void RegisterInteractionBenchmarks();
+void RegisterDropDownBenchmarks();
+void RegisterStartUpBenchmarks();
+void RegisterScaleBenchmarks();
 void RegisterSaveBenchmarks();
 void RegisterMemoryBenchmarks();
-// The child side of the memory benchmark: loads the world in a process of
-// its own and prints what it took.
-int RunMemoryProbe(const std::string& file);

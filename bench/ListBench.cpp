@@ -1,6 +1,7 @@
-// (c) View All on the staff page beside a plain QListWidget, (d) a search,
-// (e) View All in the staff picker.
+// (c) View All on the staff page beside a plain QListWidget and the honest
+// peer, (e) View All in the staff picker.
 #include "BenchSupport.h"
+#include "ChildProcess.h"
 
 #include "TListBox.h"
 #include "krControls.h"
@@ -9,69 +10,12 @@
 #include "krStaffSelect.h"
 #include "krStore.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
-#include <algorithm>
-#include <cstdlib>
-#include <map>
-#include <set>
 #include <string>
-#include <vector>
 
 namespace {
-
-int64_t CountMatches(const std::vector<std::string>& names, const std::string& q) {
-    return std::count_if(names.begin(), names.end(),
-                         [&](const std::string& n) { return n.find(q) != std::string::npos; });
-}
-
-// A text of four to six letters found in about 1 % of the display names:
-// estimated on a sample, then counted exactly on the best few.
-std::string OnePercentQuery(const std::vector<std::string>& names) {
-    std::map<std::string, int> sampled;
-    int samples = 0;
-    for (std::size_t i = 0; i < names.size(); i += 100, ++samples) {
-        std::set<std::string> seen;
-        const std::string& n = names[i];
-        for (std::size_t len = 4; len <= 6; ++len)
-            for (std::size_t at = 0; at + len <= n.size(); ++at) {
-                const std::string piece = n.substr(at, len);
-                if (std::all_of(piece.begin(), piece.end(), [](char c) {
-                        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-                    }))
-                    seen.insert(piece);
-            }
-        for (const std::string& piece : seen)
-            ++sampled[piece];
-    }
-    std::vector<std::pair<int, std::string>> near;
-    for (const auto& [piece, count] : sampled)
-        near.emplace_back(std::abs(count * 100 - samples), piece);
-    std::sort(near.begin(), near.end());
-    near.resize(std::min<std::size_t>(near.size(), 40));
-    std::string best;
-    int64_t bestGap = -1;
-    const auto target = static_cast<int64_t>(names.size() / 100);
-    for (const auto& [gap, piece] : near) {
-        const int64_t g = std::abs(CountMatches(names, piece) - target);
-        if (bestGap < 0 || g < bestGap) {
-            bestGap = g;
-            best = piece;
-        }
-    }
-    return best;
-}
-
-void PressEnter(QWidget* w) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &release);
-}
 
 bool Listed(benchmark::State& state, const TListBox* list, std::size_t lines) {
     if (!NoErrors(state))
@@ -97,8 +41,8 @@ void QListWidgetFill(benchmark::State& state) {
         host->show();
         ProcessEvents();
         const double s = Seconds([list] {
-            for (const std::string& name : cmStaffs.DisplayNames)
-                list->addItem(ListText(name));
+            for (std::size_t i = 0; i < cmStaffs.DisplayNames.size(); ++i)
+                list->addItem(ListText(cmStaffs.DisplayNames[i]));
             list->setCurrentRow(0);
             ProcessEvents();
         });
@@ -111,23 +55,42 @@ void QListWidgetFill(benchmark::State& state) {
     state.counters["lines"] = cmStaffs.Count;
 }
 
-// "View All" on the staff page: every person listed and the first shown.
-// first: the first View All after a load (the program started afresh each
-// time); again: View All pressed once more on the full list.
-void StaffViewAll(benchmark::State& state, bool again) {
-    if (again && !StartAndLoad(state))
+// The honest peer: a QListView with uniform item sizes over a
+// QStringListModel, given every display name decoded, the first selected;
+// the first fill after a load in a program of its own.
+void HonestPeer(benchmark::State& state) {
+    const auto runs = RunChildIterations(state, "peer", WorldFile(), "peer");
+    if (!runs)
         return;
-    double total = 0;
+    for (const ChildFigures& run : *runs)
+        RecordReference("honest_peer", *run.Get("peer"));
+}
+
+// The first "View All" on the staff page after the first load of a program
+// started afresh in a process of its own: every person listed, the first
+// one shown on all the tabs they have, everything painted.
+void StaffViewAllFirst(benchmark::State& state) {
+    const auto runs = RunChildIterations(state, "session", WorldFile(), "view_all");
+    if (!runs)
+        return;
+    const double ours = MedianOf(*runs, "view_all");
+    if (const auto naive = Reference("qlistwidget"); naive && ours > 0)
+        state.counters["x_faster_than_qlistwidget"] = *naive / ours;
+    if (const auto peer = Reference("honest_peer"); peer && ours > 0)
+        state.counters["x_faster_than_honest_peer"] = *peer / ours;
+}
+
+// "View All" pressed again on the full list.
+void StaffViewAllAgain(benchmark::State& state) {
+    if (!StartAndLoad(state))
+        return;
+    TStaffFrame* frame = MainForm->StaffFrame;
     for (auto _ : state) {
-        if (!again && !StartAndLoad(state))
-            return;
-        TStaffFrame* frame = MainForm->StaffFrame;
         const double s = Seconds([frame] {
             frame->btLoadAll->click();
             ProcessEvents();
         });
         state.SetIterationTime(s);
-        total += s;
         if (!Listed(state, frame->ItemsList, cmStaffs.DisplayNames.size()))
             return;
         if (frame->ShownRecord() != 0) {
@@ -136,34 +99,6 @@ void StaffViewAll(benchmark::State& state, bool again) {
         }
     }
     state.counters["lines"] = cmStaffs.Count;
-    if (const auto naive = Reference("qlistwidget"); naive && total > 0)
-        state.counters["x_faster_than_qlistwidget"] =
-            *naive / (total / static_cast<double>(state.iterations()));
-}
-
-// A search typed into the staff page's box and ended with Enter, for a text
-// that about 1 % of the display names hold.
-void StaffSearch(benchmark::State& state) {
-    if (!StartAndLoad(state))
-        return;
-    const std::vector<std::string>& names = cmStaffs.DisplayNames;
-    const std::string query = OnePercentQuery(names);
-    const int64_t expected = CountMatches(names, query);
-    TStaffFrame* frame = MainForm->StaffFrame;
-    frame->SearchEdit->setText(QString::fromLatin1(query));
-    for (auto _ : state) {
-        const double s = Seconds([frame] {
-            PressEnter(frame->SearchEdit);
-            ProcessEvents();
-        });
-        state.SetIterationTime(s);
-        if (!Listed(state, frame->ItemsList, static_cast<std::size_t>(expected)))
-            return;
-    }
-    state.SetLabel("query \"" + query + "\"");
-    state.counters["matches"] = static_cast<double>(expected);
-    state.counters["match_percent"] =
-        100.0 * static_cast<double>(expected) / static_cast<double>(names.size());
 }
 
 // "View All" in the staff picker, opened over the main window.
@@ -191,17 +126,19 @@ void PickerViewAll(benchmark::State& state, bool again) {
 } // namespace
 
 void RegisterListBenchmarks() {
-    // The naive fill runs first: View All divides by it.
+    // The peers run first: View All divides by them.
     benchmark::RegisterBenchmark("QListWidgetFill", QListWidgetFill)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("StaffViewAll/first", StaffViewAll, false)
+    benchmark::RegisterBenchmark("HonestPeerFill/fresh_process", HonestPeer)
         ->UseManualTime()
+        ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("StaffViewAll/again", StaffViewAll, true)
+    benchmark::RegisterBenchmark("StaffViewAll/fresh_process", StaffViewAllFirst)
         ->UseManualTime()
+        ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("StaffSearch", StaffSearch)
+    benchmark::RegisterBenchmark("StaffViewAll/again", StaffViewAllAgain)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PickerViewAll/first", PickerViewAll, false)

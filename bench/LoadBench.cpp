@@ -1,5 +1,6 @@
 // (a) reading the file's bytes, (b) the whole load sequence.
 #include "BenchSupport.h"
+#include "ChildProcess.h"
 
 #include "krClubFrame.h"
 #include "krMain.h"
@@ -28,11 +29,22 @@ void RawRead(benchmark::State& state, bool reuse) {
     Figures(state);
 }
 
+// The first "File" > "Load" of a program started afresh in a process of its
+// own, as a user meets it, beside both reads of the file in that process.
+void FirstLoad(benchmark::State& state) {
+    const auto runs = RunChildIterations(state, "session", WorldFile(), "load");
+    if (!runs)
+        return;
+    state.counters["x_fresh_read"] = MedianRatio(*runs, "load", "raw_read_fresh");
+    state.counters["x_reused_read"] = MedianRatio(*runs, "load", "raw_read_reused");
+    Figures(state);
+}
+
 // "File" > "Load" through the real main window, every InitControls included,
-// until the pages are shown. Each iteration starts the program afresh; both
-// raw reads are measured beside it, under the same conditions, and the
-// ratio is taken against the faster one.
-void LoadSequence(benchmark::State& state) {
+// until the pages are shown, repeated in one process: each iteration starts
+// the program afresh (StartUp), but the memory of the last load is already
+// mapped. Both raw reads are measured beside it, under the same conditions.
+void LoadAgain(benchmark::State& state) {
     double loads = 0, raws = 0, freshRaws = 0;
     std::string reused;
     for (auto _ : state) {
@@ -50,10 +62,10 @@ void LoadSequence(benchmark::State& state) {
     }
     if (raws > 0 && freshRaws > 0) {
         const double n = static_cast<double>(state.iterations());
-        state.counters["raw_read_ms"] = std::min(raws, freshRaws) * 1e3 / n;
-        state.counters["x_raw_read"] = loads / std::min(raws, freshRaws);
-        state.counters["x_raw_read_fresh"] = loads / freshRaws;
-        state.counters["x_raw_read_reused"] = loads / raws;
+        state.counters["raw_read_fresh_ms"] = freshRaws * 1e3 / n;
+        state.counters["raw_read_reused_ms"] = raws * 1e3 / n;
+        state.counters["x_fresh_read"] = loads / freshRaws;
+        state.counters["x_reused_read"] = loads / raws;
     }
     state.counters["people"] = cmStaffs.Count;
     Figures(state);
@@ -109,7 +121,11 @@ void RegisterLoadBenchmarks() {
     benchmark::RegisterBenchmark("RawRead/reused_buffer", RawRead, true)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("LoadSequence", LoadSequence)
+    benchmark::RegisterBenchmark("LoadSequence/fresh_process", FirstLoad)
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LoadSequence/again", LoadAgain)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LoadSequence/store_only", StoreOnly)

@@ -10,20 +10,6 @@
 
 namespace {
 
-// The first person with a player part, a non-player part, a preference
-// record and two contracts; -1 when the world has none.
-int32_t FullyLinkedPerson() {
-    for (int32_t i = 0; i < cmStaffs.Count; ++i) {
-        const TcmStaffRec& r = cmStaffs.Items[static_cast<std::size_t>(i)];
-        const auto k = static_cast<std::size_t>(i);
-        if (cmStaffs.PlayerOf(r) >= 0 && cmStaffs.NonPlayerOf(r) >= 0 &&
-            cmStaffs.PreferenceOf(r) >= 0 && cmStaffs.MainContract[k] >= 0 &&
-            cmStaffs.SecondContract[k] >= 0)
-            return i;
-    }
-    return -1;
-}
-
 // The person shown as a jump shows them, then "Save" pressed; the stream's
 // system calls are counted per Save.
 void SavePerson(benchmark::State& state) {

@@ -1,8 +1,10 @@
 #include "TargetReport.h"
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
 
 void TargetReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
@@ -27,7 +29,7 @@ void TargetReporter::ReportRuns(const std::vector<Run>& runs) {
 
 void TargetReporter::Finalize() {
     ConsoleReporter::Finalize();
-    auto time = [this](const char* name) -> std::optional<double> {
+    auto time = [this](const std::string& name) -> std::optional<double> {
         const auto f = figures_.find(name);
         return f == figures_.end() ? std::nullopt : std::optional(f->second.milliseconds);
     };
@@ -38,36 +40,85 @@ void TargetReporter::Finalize() {
         const auto c = f->second.counters.find(key);
         return c == f->second.counters.end() ? std::nullopt : std::optional(c->second);
     };
+    // The slowest of the benchmarks named "PREFIX.../SUFFIX", and which it is.
+    std::string slowest[2];
+    auto slowestOf = [&](const std::string& prefix, const std::string& suffix,
+                         std::string& which) -> std::optional<double> {
+        std::optional<double> worst;
+        for (const auto& [name, f] : figures_) {
+            if (name.compare(0, prefix.size(), prefix) != 0 || name.size() < suffix.size() ||
+                name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+                continue;
+            if (!worst || f.milliseconds > *worst) {
+                worst = f.milliseconds;
+                which = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+            }
+        }
+        return worst;
+    };
+    // How much a figure grows per doubling of the world, from `from` to `to` people.
+    auto perDoubling = [&](const std::string& small, const std::string& large,
+                           double people) -> std::optional<double> {
+        const auto a = time(small), b = time(large);
+        if (!a || !b || *a <= 0)
+            return std::nullopt;
+        return std::pow(*b / *a, 1 / std::log2(people));
+    };
+    const std::string load200 = "LoadSequence/fresh_process";
+    const std::string index = "Scale/BuildIndexes/people:";
     struct Target {
-        const char* what;
+        std::string what;
         const char* limit;
         std::optional<double> value;
         const char* unit;
         std::function<bool(double)> met;
     };
+    auto atMost = [](double limit) { return [limit](double v) { return v <= limit; }; };
     const Target targets[] = {
-        {"load sequence / raw read", "<= 3", counter("LoadSequence", "x_raw_read"), "x",
-         [](double v) { return v <= 3; }},
-        {"staff View All", "<= 50 ms", time("StaffViewAll/first"), "ms",
-         [](double v) { return v <= 50; }},
-        {"QListWidget fill / View All", ">= 20",
-         counter("StaffViewAll/first", "x_faster_than_qlistwidget"), "x",
-         [](double v) { return v >= 20; }},
-        {"staff search", "<= 20 ms", time("StaffSearch"), "ms", [](double v) { return v <= 20; }},
-        {"writes per Save of a person", "<= 6", counter("SavePerson", "writes"), "",
-         [](double v) { return v <= 6; }},
+        {"first load / fresh read", "<= 1.5", counter(load200.c_str(), "x_fresh_read"), "x",
+         atMost(1.5)},
+        {"first View All", "<= 16 ms", time("StaffViewAll/fresh_process"), "ms", atMost(16)},
+        {"View All vs honest peer", ">= 2",
+         counter("StaffViewAll/fresh_process", "x_faster_than_honest_peer"), "x",
+         [](double v) { return v >= 2; }},
+        {"drop-down, 15,000 cities", "<= 16 ms",
+         slowestOf("DropDown/", "/people:200000", slowest[0]), "ms", atMost(16)},
+        {"drop-down, 60,000 cities", "<= 16 ms",
+         slowestOf("DropDown/", "/people:800000", slowest[1]), "ms", atMost(16)},
+        {"start-up / bare window", "<= 1.3", counter("StartUp/main_window", "x_bare_window"), "x",
+         atMost(1.3)},
+        {"show one person", "<= 16 ms", time("ShowPerson"), "ms", atMost(16)},
+        {"jump to the club", "<= 16 ms", time("JumpToClub"), "ms", atMost(16)},
+        {"search all names", "<= 16 ms", time("StaffSearch"), "ms", atMost(16)},
+        {"View All, 800,000 people", "<= 50 ms", time("Scale/ViewAll/people:800000"), "ms",
+         atMost(50)},
+        {"load per doubling, 50k-200k", "<= 2.1",
+         perDoubling("Scale/load/people:50000", load200, 4), "x", atMost(2.1)},
+        {"load per doubling, 200k-800k", "<= 2.1",
+         perDoubling(load200, "Scale/load/people:800000", 4), "x", atMost(2.1)},
+        {"BuildIndexes/doubling 50k-200k", "<= 2.1",
+         perDoubling(index + "50000", index + "200000", 4), "x", atMost(2.1)},
+        {"BuildIndexes/doubling 200k-800k", "<= 2.1",
+         perDoubling(index + "200000", index + "800000", 4), "x", atMost(2.1)},
+        {"memory in use / file size", "<= 1.3", counter("LoadedWorldMemory", "x_file_size"), "x",
+         atMost(1.3)},
+        {"writes per Save of a person", "<= 6", counter("SavePerson", "writes"), "", atMost(6)},
         {"reads per Save of a person", "0", counter("SavePerson", "reads"), "",
          [](double v) { return v == 0; }},
     };
     std::FILE* out = stdout;
-    std::fprintf(out, "\n%-30s %-10s %12s\n", "target (medians)", "limit", "measured");
+    std::fprintf(out, "\n%-32s %-10s %12s\n", "goal (medians)", "limit", "measured");
     for (const Target& t : targets) {
         if (!t.value) {
-            std::fprintf(out, "%-30s %-10s %12s\n", t.what, t.limit, "not run");
+            std::fprintf(out, "%-32s %-10s %12s\n", t.what.c_str(), t.limit, "not run");
             continue;
         }
-        std::fprintf(out, "%-30s %-10s %10.2f%-2s  %s\n", t.what, t.limit, *t.value, t.unit,
+        std::fprintf(out, "%-32s %-10s %10.2f%-2s  %s\n", t.what.c_str(), t.limit, *t.value, t.unit,
                      t.met(*t.value) ? "met" : "MISSED");
     }
+    for (int k = 0; k < 2; ++k)
+        if (!slowest[k].empty())
+            std::fprintf(out, "slowest drop-down, %s cities: %s\n", k ? "60,000" : "15,000",
+                         slowest[k].c_str());
     std::fflush(out);
 }
