@@ -25,38 +25,48 @@ int32_t Linked(int32_t link, int32_t count) {
     return link >= 0 && link < count ? link : -1;
 }
 
-// Writes the display name of three untrimmed parts into `name`: sized once,
-// then copied piece by piece, so that composing every person's name costs
-// one allocation at most and no temporaries.
-void ComposeInto(std::string& name, std::string_view first, std::string_view second,
-                 std::string_view common) {
-    first = Trim(first);
-    second = Trim(second);
-    common = Trim(common);
-    const bool both = !first.empty() && !second.empty();
-    const std::size_t given = first.size() + second.size() + (both ? 1 : 0);
-    const bool brackets = !common.empty() && given > 0;
-    name.resize(common.size() + given + (brackets ? 3 : 0));
-    char* out = name.data();
-    auto put = [&out](std::string_view part) {
-        if (!part.empty())
-            out = std::copy(part.begin(), part.end(), out);
-    };
-    put(common);
-    if (brackets)
-        put(" (");
-    put(first);
-    if (both)
-        put(" ");
-    put(second);
-    if (brackets)
-        put(")");
-}
+// A display name from its three untrimmed parts: its length first, so that
+// it is written straight into place, piece by piece.
+class TNameParts {
+public:
+    TNameParts(std::string_view first, std::string_view second, std::string_view common)
+        : first_(Trim(first)), second_(Trim(second)), common_(Trim(common)),
+          both_(!first_.empty() && !second_.empty()),
+          brackets_(!common_.empty() && (!first_.empty() || !second_.empty())) {}
+
+    std::size_t Length() const {
+        return common_.size() + first_.size() + second_.size() + (both_ ? 1 : 0) +
+               (brackets_ ? 3 : 0);
+    }
+
+    void WriteTo(char* out) const {
+        auto put = [&out](std::string_view part) {
+            if (!part.empty())
+                out = std::copy(part.begin(), part.end(), out);
+        };
+        put(common_);
+        if (brackets_)
+            put(" (");
+        put(first_);
+        if (both_)
+            put(" ");
+        put(second_);
+        if (brackets_)
+            put(")");
+    }
+
+private:
+    std::string_view first_, second_, common_;
+    bool both_, brackets_;
+};
 
 // The name tables are read in the staff's order, which is random for them:
 // fetching the records a few people ahead keeps several misses in flight
 // instead of stalling on each.
 constexpr int32_t NamePrefetchDistance = 16;
+
+// Room made for the names at first; a world of longer ones grows it.
+constexpr std::size_t TypicalNameBytes = 32;
 
 // The record's bytes, or nothing; the prefetch itself stays in the loop, as
 // a helper that only prefetches counts as pure and its calls are dropped.
@@ -68,8 +78,9 @@ const char* NameBytes(const TcmNameTable& table, int32_t index) {
 
 std::string ComposeDisplayName(std::string_view first, std::string_view second,
                                std::string_view common) {
-    std::string name;
-    ComposeInto(name, first, second, common);
+    const TNameParts parts(first, second, common);
+    std::string name(parts.Length(), '\0');
+    parts.WriteTo(name.data());
     return name;
 }
 
@@ -80,7 +91,9 @@ void TcmStaffs::Load() {
 }
 
 void TcmStaffs::BuildIndexes() {
-    DisplayNames.assign(static_cast<std::size_t>(Count), std::string());
+    DisplayNames.clear();
+    const auto people = static_cast<std::size_t>(std::max(Count, 0));
+    DisplayNames.reserve(people, people * TypicalNameBytes);
     for (int32_t i = 0; i < Count; ++i) {
         if (i + NamePrefetchDistance < Count) {
             const TcmStaffRec& ahead = Items[static_cast<std::size_t>(i + NamePrefetchDistance)];
@@ -93,22 +106,10 @@ void TcmStaffs::BuildIndexes() {
                 }
         }
         const TcmStaffRec& r = Items[static_cast<std::size_t>(i)];
-        ComposeInto(DisplayNames[static_cast<std::size_t>(i)],
-                    NameAt(cmNames.FirstNames, r.FirstNameIndex),
-                    NameAt(cmNames.SecondNames, r.SecondNameIndex),
-                    NameAt(cmNames.CommonNames, r.CommonNameIndex));
-    }
-    std::size_t joined = 0;
-    for (const std::string& name : DisplayNames)
-        joined += name.size() + 1;
-    nameText_.clear();
-    nameText_.reserve(joined);
-    nameEnds_.clear();
-    nameEnds_.reserve(DisplayNames.size());
-    for (const std::string& name : DisplayNames) {
-        nameText_ += name;
-        nameEnds_.push_back(nameText_.size());
-        nameText_ += '\0';
+        const TNameParts parts(NameAt(cmNames.FirstNames, r.FirstNameIndex),
+                               NameAt(cmNames.SecondNames, r.SecondNameIndex),
+                               NameAt(cmNames.CommonNames, r.CommonNameIndex));
+        parts.WriteTo(DisplayNames.Append(parts.Length()));
     }
 
     MainContract.assign(static_cast<std::size_t>(Count), -1);
@@ -157,23 +158,7 @@ void TcmStaffs::SaveItem(int32_t i) {
 
 void TcmStaffs::FindNames(std::string_view query, const std::function<void(int32_t)>& found) const {
     // Names not built for these people are names that cannot be read.
-    const auto count = static_cast<std::size_t>(std::max(Count, 0));
-    if (DisplayNames.size() != count || nameEnds_.size() != count)
+    if (DisplayNames.size() != static_cast<std::size_t>(std::max(Count, 0)))
         throw ERangeError();
-    // A query with a NUL is in no name; any other never runs from one name
-    // into the next.
-    if (query.empty() || query.find('\0') != std::string_view::npos)
-        return;
-    const char* const text = nameText_.data();
-    std::size_t from = 0;
-    while (from < nameText_.size()) {
-        const void* hit =
-            ::memmem(text + from, nameText_.size() - from, query.data(), query.size());
-        if (!hit)
-            return;
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - text);
-        const auto person = std::upper_bound(nameEnds_.begin(), nameEnds_.end(), at);
-        found(static_cast<int32_t>(person - nameEnds_.begin()));
-        from = *person + 1;
-    }
+    DisplayNames.Find(query, found);
 }

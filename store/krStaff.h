@@ -1,5 +1,6 @@
 #pragma once
 
+#include "krDisplayNames.h"
 #include "krTable.h"
 
 #include <cstddef>
@@ -78,7 +79,7 @@ static_assert(offsetof(TcmNonPlayerRec, PreferredFormation) == 67);
 // non-player parts, the composed display names and the contract maps.
 class TcmStaffs : public TcmTable<TcmStaffRec> {
 public:
-    std::vector<std::string> DisplayNames;
+    TDisplayNames DisplayNames;
     TcmTable<TcmPlayerRec> Players{DirEntryPos(19)};
     TcmTable<TcmNonPlayerRec> NonPlayers{DirEntryPos(18)};
     std::vector<int32_t> MainContract;   // per person: first contract, -1 none
@@ -103,12 +104,6 @@ public:
     // holds query as a contiguous, case-sensitive piece; an empty query finds
     // nobody. A person without a display name is a range error.
     void FindNames(std::string_view query, const std::function<void(int32_t)>& found) const;
-
-private:
-    // The display names joined, each ended by a NUL (which no name holds),
-    // and where each one ends: a search scans them in one pass.
-    std::string nameText_;
-    std::vector<std::size_t> nameEnds_;
 };
 
 // A person's display name from the three name parts, trimmed.

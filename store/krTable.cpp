@@ -1,5 +1,31 @@
 #include "krTable.h"
 
+#include <cstring>
+
+namespace {
+
+// Zeros what a read that failed left unread of its buffer: the records'
+// memory is not cleared before the read.
+class ZeroUnread {
+public:
+    ZeroUnread(void* buffer, std::size_t bytes)
+        : buffer_(static_cast<char*>(buffer)), bytes_(bytes) {}
+    ~ZeroUnread() {
+        if (done < bytes_)
+            std::memset(buffer_ + done, 0, bytes_ - done);
+    }
+    ZeroUnread(const ZeroUnread&) = delete;
+    ZeroUnread& operator=(const ZeroUnread&) = delete;
+
+    std::size_t done = 0;
+
+private:
+    char* buffer_;
+    std::size_t bytes_;
+};
+
+} // namespace
+
 void ReadRecords(int32_t offset, int32_t count, int32_t RecordSize, int32_t& DataOffset,
                  int32_t& Count, void* (*resize)(void* items, int32_t count), void* items) {
     if (count < 0)
@@ -23,7 +49,10 @@ void ReadRecords(int32_t offset, int32_t count, int32_t RecordSize, int32_t& Dat
     DataOffset = offset;
     Count = count;
     stream.Seek(offset);
-    stream.ReadBuffer(data, static_cast<std::size_t>(bytes));
+    ZeroUnread unread(data, static_cast<std::size_t>(bytes));
+    unread.done = stream.Read(data, static_cast<std::size_t>(bytes));
+    if (unread.done != static_cast<std::size_t>(bytes))
+        throw EReadError();
 }
 
 void LoadTable(int32_t EntryPos, int32_t RecordSize, int32_t& DataOffset, int32_t& Count,

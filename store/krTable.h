@@ -1,6 +1,7 @@
 #pragma once
 
 #include "krCommon.h"
+#include "krRecordMemory.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -9,7 +10,8 @@
 // Loads the records of a fixed directory entry: checks that they lie inside
 // the file before any memory is sized by their count, then reads them all
 // with one read. `resize` sizes the caller's array and returns its bytes.
-// On an error DataOffset, Count and the array keep matching each other.
+// On an error DataOffset, Count and the array keep matching each other, and
+// what could not be read is zeros.
 void LoadTable(int32_t EntryPos, int32_t RecordSize, int32_t& DataOffset, int32_t& Count,
                void* (*resize)(void* items, int32_t count), void* items);
 
@@ -22,6 +24,9 @@ void ReadRecords(int32_t offset, int32_t count, int32_t RecordSize, int32_t& Dat
 void WriteRecord(int32_t DataOffset, int32_t RecordSize, int32_t Count, int32_t Index,
                  const void* record);
 
+// The records of a table in file order.
+template <typename Rec> using TRecords = std::vector<Rec, TRecordAllocator<Rec>>;
+
 // One table of fixed-size records read from the savegame: the records in file
 // order and where they came from. Items always holds exactly Count records.
 template <typename Rec> class TcmTable {
@@ -29,7 +34,7 @@ template <typename Rec> class TcmTable {
                   "records are packed byte blocks");
 
 public:
-    std::vector<Rec> Items;
+    TRecords<Rec> Items;
     int32_t EntryPos;
     int32_t RecordSize = sizeof(Rec);
     int32_t DataOffset = 0;
@@ -53,9 +58,10 @@ public:
     }
 
 protected:
+    // New memory, nothing of an earlier load copied into it.
     static void* Resize(void* items, int32_t count) {
-        auto& vec = *static_cast<std::vector<Rec>*>(items);
-        vec.resize(static_cast<std::size_t>(count));
+        auto& vec = *static_cast<TRecords<Rec>*>(items);
+        TRecords<Rec>(static_cast<std::size_t>(count)).swap(vec);
         return vec.data();
     }
 };

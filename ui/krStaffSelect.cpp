@@ -8,9 +8,8 @@ TStaffSelect* StaffSelect = nullptr;
 
 namespace {
 
-const std::string& DisplayName(int32_t person) {
-    CheckIndex(person, cmStaffs.DisplayNames.size());
-    return cmStaffs.DisplayNames[static_cast<std::size_t>(person)];
+std::string_view DisplayName(int32_t person) {
+    return cmStaffs.DisplayNames[person];
 }
 
 } // namespace
@@ -19,7 +18,7 @@ TStaffSelect::TStaffSelect(QWidget* parent)
     : TSelectForm(parent, "StaffSelect", "Select Staff", "Staff") {}
 
 void TStaffSelect::AddItem(int32_t RecordIndex) {
-    const std::string& name = DisplayName(RecordIndex);
+    const std::string_view name = DisplayName(RecordIndex);
     IndexMap.push_back(RecordIndex);
     ItemsList->AddLine(name);
 }

@@ -158,6 +158,39 @@ TEST_F(CollectionLoad, AFileEndingInsideTheRecordsIsAReadErrorAndAllocatesNothin
     }
 }
 
+// The records' memory is not cleared before the read that fills it, so what
+// a failed read leaves unread must be cleared after it: a small table's
+// memory comes from the heap, a large one's straight from the system.
+TEST_F(CollectionLoad, WhatAFailedReadLeavesUnreadIsZeros) {
+    struct Case {
+        const char* what;
+        uint32_t records;
+        size_t shortBy; // 0: the read is refused outright
+    } cases[] = {{"small table cut short", 3, 100},
+                 {"small table refused", 3, 0},
+                 {"large table cut short", 6000, 5000},
+                 {"large table refused", 6000, 0}};
+    for (const Case& c : cases) {
+        CreateCollections();
+        const SavegameBuilder b = ContinentsOfSize(198 * c.records);
+        TempSavegame file(b);
+        OpenSavegame(file.Path());
+        RecordingSeam seam;
+        seam.FailRead = 2; // the directory entry is the first read
+        seam.ShortBy = c.shortBy;
+        EXPECT_EQ(ErrorOf([] { cmContinents.Load(); }), "Stream read error") << c.what;
+        ASSERT_EQ(cmContinents.Items.size(), static_cast<size_t>(cmContinents.Count)) << c.what;
+        ASSERT_EQ(cmContinents.Count, static_cast<int32_t>(c.records)) << c.what;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(cmContinents.Items.data());
+        const size_t total = 198 * c.records;
+        const size_t read = c.shortBy ? total - c.shortBy : 0;
+        size_t wrong = 0;
+        for (size_t k = 0; k < total; ++k)
+            wrong += bytes[k] != (k < read ? static_cast<unsigned char>(k * 7) : 0);
+        EXPECT_EQ(wrong, 0u) << c.what;
+    }
+}
+
 TEST_F(CollectionLoad, AnEntryBeyondTheFormatsRangeIsRefused) {
     struct Case {
         std::optional<uint32_t> offset, size;

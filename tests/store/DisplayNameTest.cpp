@@ -57,6 +57,8 @@ TEST_F(BuildIndexes, ReadsEachNameUpTo51BytesAndGivesIndexesOutsideATableNoName)
     EXPECT_EQ(cmStaffs.DisplayNames[1], std::string(51, 'n') + " Berg");
     EXPECT_EQ(cmStaffs.DisplayNames[2], "");
     EXPECT_EQ(cmStaffs.DisplayNames[3], "Ann Berg");
+    EXPECT_THROW(cmStaffs.DisplayNames[4], ERangeError);
+    EXPECT_THROW(cmStaffs.DisplayNames[-1], ERangeError);
 }
 
 TEST_F(BuildIndexes, SearchListsEachPersonWhoseNameHoldsTheQueryOnceInStaffOrder) {
@@ -83,9 +85,11 @@ TEST_F(BuildIndexes, SearchListsEachPersonWhoseNameHoldsTheQueryOnceInStaffOrder
     EXPECT_EQ(ErrorOf([&] { find("Ann"); }), "Range check error");
 
     cmStaffs.BuildIndexes();
-    ASSERT_EQ(cmStaffs.DisplayNames,
-              (std::vector<std::string>{"Ann Berg", "", "Anna Nils", "Bo Berg", "Ann Nils",
-                                        "Anna Anna"}));
+    std::vector<std::string> built;
+    for (std::size_t i = 0; i < cmStaffs.DisplayNames.size(); ++i)
+        built.emplace_back(cmStaffs.DisplayNames[static_cast<int64_t>(i)]);
+    ASSERT_EQ(built, (std::vector<std::string>{"Ann Berg", "", "Anna Nils", "Bo Berg", "Ann Nils",
+                                               "Anna Anna"}));
     struct Case {
         std::string query;
         std::vector<int32_t> expected;

@@ -147,7 +147,7 @@ TEST_F(WriteWatch, BrowsingJumpingListingAndPickingWriteNothingAndEachSaveWrites
         QTest::mouseClick(ClubSelect->btSet, Qt::LeftButton);
     });
     Pick(edit("edDS2"), [](QWidget*) {
-        StaffSelect->SearchEdit->setText(QString::fromStdString(cmStaffs.DisplayNames[11]));
+        StaffSelect->SearchEdit->setText(QString::fromStdString(std::string(cmStaffs.DisplayNames[11])));
         QTest::keyClick(StaffSelect->SearchEdit, Qt::Key_Return);
         ClickLine(StaffSelect->ItemsList, 0);
         QTest::mouseClick(StaffSelect->btSet, Qt::LeftButton);

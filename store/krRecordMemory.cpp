@@ -1,0 +1,33 @@
+#include "krRecordMemory.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+// Below this an array comes from the ordinary heap: its pages are few.
+constexpr std::size_t LargeArray = std::size_t{1} << 20;
+
+std::size_t PageRounded(std::size_t bytes) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
+
+} // namespace
+
+void* AllocateRecords(std::size_t bytes) {
+    if (bytes < LargeArray)
+        return ::operator new(bytes);
+    void* memory = ::mmap(nullptr, PageRounded(bytes), PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED)
+        throw std::bad_alloc();
+    return memory;
+}
+
+void FreeRecords(void* memory, std::size_t bytes) noexcept {
+    if (bytes < LargeArray)
+        ::operator delete(memory);
+    else
+        ::munmap(memory, PageRounded(bytes));
+}
