@@ -12,15 +12,9 @@
 TRxCalcEdit* NewCalcEdit(QWidget* parent, const char* name, double minValue, double maxValue,
                          int maxLength, bool zeroEmpty, const char* displayFormat,
                          int decimalPlaces) {
-    auto* edit = new TRxCalcEdit(parent);
+    auto* edit = new TRxCalcEdit(
+        parent, {minValue, maxValue, decimalPlaces, displayFormat, maxLength, zeroEmpty, true});
     edit->setObjectName(name);
-    edit->SetMinValue(minValue);
-    edit->SetMaxValue(maxValue);
-    edit->SetDecimalPlaces(decimalPlaces);
-    edit->SetDisplayFormat(displayFormat);
-    edit->SetMaxLength(maxLength);
-    edit->SetZeroEmpty(zeroEmpty);
-    edit->SetFormatOnEditing(true);
     return edit;
 }
 
@@ -66,6 +60,14 @@ TComboEdit* NewComboEdit(QWidget* parent, const char* name) {
     auto* edit = new TComboEdit(parent);
     edit->setObjectName(name);
     return edit;
+}
+
+QHash<QString, QWidget*> ChildrenByName(const QObject* owner) {
+    QHash<QString, QWidget*> named;
+    for (QWidget* w : owner->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty())
+            named.insert(w->objectName(), named.value(w->objectName(), w));
+    return named;
 }
 
 QString ListText(std::string_view raw) {

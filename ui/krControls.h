@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 class QLabel;
+class QObject;
 class QWidget;
 class TComboBox;
 class TComboEdit;
@@ -37,6 +39,10 @@ TSpeedButton* NewJumpButton(QWidget* parent, const char* name, const QString& ac
 TComboBox* NewComboBox(QWidget* parent, const char* name);
 TDateEdit* NewDateEdit(QWidget* parent, const char* name);
 TComboEdit* NewComboEdit(QWidget* parent, const char* name);
+
+// The widgets below `owner` by their names, found in one walk of the tree
+// (the first of a name wins); a search per name walks the whole tree again.
+QHash<QString, QWidget*> ChildrenByName(const QObject* owner);
 
 // Savegame text for the record lists and name lines (windows-1250).
 QString ListText(std::string_view raw);

@@ -82,16 +82,25 @@ TMainForm::TMainForm() {
     layout->addWidget(MainPageControl);
     setCentralWidget(client);
 
-    SheetContinent = AddPage("SheetContinent", "Continents", ContinentFrame = new TContinentFrame);
-    SheetOfficial = AddPage("SheetOfficial", "Officials", OfficialFrame = new TOfficialFrame);
-    SheetCity = AddPage("SheetCity", "Cities", CityFrame = new TCityFrame);
-    SheetNation = AddPage("SheetNation", "Nations", NationFrame = new TNationFrame);
-    SheetClub = AddPage("SheetClub", "Clubs", ClubFrame = new TClubFrame);
-    SheetStaff = AddPage("SheetStaff", "Staff", StaffFrame = new TStaffFrame);
-    SheetClubComp =
-        AddPage("SheetClubComp", "Club Competitions", ClubCompFrame = new TClubCompFrame);
-    SheetStadium = AddPage("SheetStadium", "Stadiums", StadiumFrame = new TStadiumFrame);
+    // The sheets first, with "Staff" selected while they are still empty: a
+    // page made current is polished with everything on it.
+    SheetContinent = AddSheet("SheetContinent", "Continents");
+    SheetOfficial = AddSheet("SheetOfficial", "Officials");
+    SheetCity = AddSheet("SheetCity", "Cities");
+    SheetNation = AddSheet("SheetNation", "Nations");
+    SheetClub = AddSheet("SheetClub", "Clubs");
+    SheetStaff = AddSheet("SheetStaff", "Staff");
+    SheetClubComp = AddSheet("SheetClubComp", "Club Competitions");
+    SheetStadium = AddSheet("SheetStadium", "Stadiums");
     MainPageControl->setCurrentWidget(SheetStaff);
+    ContinentFrame = PlaceFrame<TContinentFrame>(SheetContinent);
+    OfficialFrame = PlaceFrame<TOfficialFrame>(SheetOfficial);
+    CityFrame = PlaceFrame<TCityFrame>(SheetCity);
+    NationFrame = PlaceFrame<TNationFrame>(SheetNation);
+    ClubFrame = PlaceFrame<TClubFrame>(SheetClub);
+    StaffFrame = PlaceFrame<TStaffFrame>(SheetStaff);
+    ClubCompFrame = PlaceFrame<TClubCompFrame>(SheetClubComp);
+    StadiumFrame = PlaceFrame<TStadiumFrame>(SheetStadium);
     MainPageControl->hide();
 
     // The client area below the menu bar is fixed; the window cannot be resized.
@@ -111,14 +120,22 @@ TMainForm::TMainForm() {
     BindButtons();
 }
 
-QWidget* TMainForm::AddPage(const char* sheetName, const QString& caption, TVirtualFrame* frame) {
+QWidget* TMainForm::AddSheet(const char* sheetName, const QString& caption) {
     auto* sheet = new QWidget;
     sheet->setObjectName(sheetName);
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame);
     MainPageControl->addTab(sheet, caption);
     return sheet;
+}
+
+// Built on its sheet, inside the window: a frame built apart and then placed
+// would have all its controls told of the window's font, and lay out their
+// texts again.
+template <typename Frame> Frame* TMainForm::PlaceFrame(QWidget* sheet) {
+    auto* frame = new Frame(sheet);
+    sheet->layout()->addWidget(frame);
+    return frame;
 }
 
 void TMainForm::BindButtons() {

@@ -81,7 +81,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* AddPage(const char* sheetName, const QString& caption, TVirtualFrame* frame);
+    QWidget* AddSheet(const char* sheetName, const QString& caption);
+    template <typename Frame> Frame* PlaceFrame(QWidget* sheet);
     void SetStatus(const QString& text);
     void Jump(TVirtualFrame* target, QWidget* sheet, int32_t count, const TSpeedButton* button);
     void ListInto(TVirtualFrame* target, QWidget* sheet, int32_t count,

@@ -39,10 +39,11 @@ QWidget* NewSheet(QTabWidget* pages, const char* name, const char* caption) {
 
 // Entry k of `edits` is the child named prefix + k.
 template <typename Edits>
-void FindNumbered(const QObject* owner, Edits& edits, const char* prefix) {
+void FindNumbered(const QHash<QString, QWidget*>& named, Edits& edits, const char* prefix) {
     using Edit = std::remove_pointer_t<typename Edits::value_type>;
     for (std::size_t k = 0; k < edits.size(); ++k)
-        edits[k] = owner->findChild<Edit*>(QString::fromLatin1(prefix) + QString::number(k));
+        edits[k] = qobject_cast<Edit*>(
+            named.value(QString::fromLatin1(prefix) + QString::number(static_cast<int>(k))));
 }
 
 std::string_view ClubShortName(int32_t club) {
@@ -86,14 +87,16 @@ void TStaffFrame::resizeEvent(QResizeEvent* event) {
 void TStaffFrame::InitControls() {
     cmStaffs.BuildIndexes();
 
-    FindNumbered(this, MentalEdits, "edS");
-    FindNumbered(this, PlayerAbilityEdits, "edPG");
-    FindNumbered(this, NonPlayerAbilityEdits, "edNG");
-    FindNumbered(this, NonPlayerAttributeEdits, "edNA");
-    FindNumbered(this, PositionEdits, "edP");
+    const QHash<QString, QWidget*> named = ChildrenByName(this);
+    FindNumbered(named, MentalEdits, "edS");
+    FindNumbered(named, PlayerAbilityEdits, "edPG");
+    FindNumbered(named, NonPlayerAbilityEdits, "edNG");
+    FindNumbered(named, NonPlayerAttributeEdits, "edNA");
+    FindNumbered(named, PositionEdits, "edP");
     for (std::size_t k = 0; k < PreferenceEdits.size(); ++k)
-        PreferenceEdits[k] = findChild<TComboEdit*>(PreferenceEditNames[k]);
-    FindNumbered(this, SkillEdits, "edSkills");
+        PreferenceEdits[k] =
+            qobject_cast<TComboEdit*>(named.value(QString::fromLatin1(PreferenceEditNames[k])));
+    FindNumbered(named, SkillEdits, "edSkills");
 
     internationalFields_ = {};
     internationalFields_.Add(edIntA, offsetof(TcmStaffRec, InternationalCaps), FieldKind::U8);

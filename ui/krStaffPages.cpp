@@ -292,9 +292,10 @@ void TStaffFrame::BuildContractSheet() {
 void TStaffFrame::SetFocusOrder() {
     std::vector<QWidget*> order{StaffPages,     edDateOfBirth, edNation,
                                 edSecondNation, edIntA,        edIntG};
+    const QHash<QString, QWidget*> named = ChildrenByName(this);
     auto add = [&](const char* prefix, int n) {
         for (int k = 0; k < n; ++k)
-            order.push_back(findChild<QWidget*>(QString::fromLatin1(Numbered(prefix, k))));
+            order.push_back(named.value(QString::fromLatin1(Numbered(prefix, k))));
     };
     add("edS", 8);
     add("edPG", 5);
@@ -304,7 +305,7 @@ void TStaffFrame::SetFocusOrder() {
     add("edNA", 21);
     for (const char* name : {"edFC1", "edFC2", "edFC3", "edDC1", "edDC2", "edDC3", "edFS1", "edFS2",
                              "edFS3", "edDS2", "edDS1", "edDS3"})
-        order.push_back(findChild<QWidget*>(name));
+        order.push_back(named.value(QString::fromLatin1(name)));
     order.insert(order.end(),
                  std::initializer_list<QWidget*>{
                      edWage1, edGoalB1, edAsstB1, edCleanB1, edDateLeave1, edDateJoin1, edCleanB2,

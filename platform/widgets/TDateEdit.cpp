@@ -2,6 +2,7 @@
 
 #include "EditButton.h"
 #include "Guard.h"
+#include "SharedIcon.h"
 
 #include <QCalendarWidget>
 #include <QDate>
@@ -78,14 +79,17 @@ QIcon DropDownIcon() {
 
 } // namespace
 
-TDateEdit::TDateEdit(QWidget* parent)
-    : QLineEdit(parent), button_(new EditButton(this)), popup_(new QFrame(this, Qt::Popup)),
-      calendar_(new QCalendarWidget(popup_)) {
+TDateEdit::TDateEdit(QWidget* parent) : QLineEdit(parent), button_(new EditButton(this)) {
     setValidator(new DateValidator(this));
     button_->setObjectName(QStringLiteral("Button"));
-    button_->setIcon(DropDownIcon());
+    button_->setIcon(SharedIcon(DropDownIcon));
     button_->setAccessibleName(QStringLiteral("Calendar"));
+    Bind(button_, &QToolButton::clicked, this, &TDateEdit::ShowCalendar);
+}
 
+void TDateEdit::BuildCalendar() {
+    popup_ = new QFrame(this, Qt::Popup);
+    calendar_ = new QCalendarWidget(popup_);
     popup_->setFrameShape(QFrame::Box);
     auto* layout = new QVBoxLayout(popup_);
     layout->setContentsMargins(1, 1, 1, 1);
@@ -98,7 +102,6 @@ TDateEdit::TDateEdit(QWidget* parent)
     calendar_->setWeekdayTextFormat(Qt::Saturday, weekday);
     calendar_->setWeekdayTextFormat(Qt::Sunday, weekday);
 
-    Bind(button_, &QToolButton::clicked, this, &TDateEdit::ShowCalendar);
     Bind(calendar_, &QCalendarWidget::clicked, this, &TDateEdit::CalendarPicked);
     Bind(calendar_, &QCalendarWidget::activated, this, &TDateEdit::CalendarPicked);
 }
@@ -156,6 +159,8 @@ TDateTime TDateEdit::ParseDate(const QString& text) {
 }
 
 void TDateEdit::ShowCalendar() {
+    if (!calendar_)
+        BuildCalendar();
     int year = 0;
     int month = 0;
     int day = 0;

@@ -25,6 +25,7 @@ public:
     static TDateTime ParseDate(const QString& text);
 
     EditButton* Button() const { return button_; }
+    // The drop-down calendar; none until it is first shown.
     QCalendarWidget* Calendar() const { return calendar_; }
     void ShowCalendar();
 
@@ -32,9 +33,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void BuildCalendar();
     void CalendarPicked();
 
     EditButton* button_;
-    QFrame* popup_;
-    QCalendarWidget* calendar_;
+    // Built on first use: a calendar costs more to make than the rest of
+    // the edit, and a page holds several date edits that most users never
+    // drop down.
+    QFrame* popup_ = nullptr;
+    QCalendarWidget* calendar_ = nullptr;
 };

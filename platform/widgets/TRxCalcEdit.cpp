@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QValidator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -79,7 +80,11 @@ private:
 
 } // namespace
 
-TRxCalcEdit::TRxCalcEdit(QWidget* parent) : QLineEdit(parent) {
+TRxCalcEdit::TRxCalcEdit(QWidget* parent, const TSettings& settings)
+    : QLineEdit(parent), minValue_(settings.MinValue), maxValue_(settings.MaxValue),
+      decimalPlaces_(std::max(settings.DecimalPlaces, 0)), displayFormat_(settings.DisplayFormat),
+      maxLength_(std::max(settings.MaxLength, 0)), zeroEmpty_(settings.ZeroEmpty),
+      formatOnEditing_(settings.FormatOnEditing), value_(Clamp(0)) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new NumberValidator(this));
     Bind(this, &QLineEdit::textChanged, this, [this](const QString& now) { acceptedText_ = now; });
@@ -214,8 +219,16 @@ QString TRxCalcEdit::DisplayText() const {
 }
 
 void TRxCalcEdit::ShowValue() {
-    setText(editing_ ? PlainText(value_) : DisplayText());
-    if (!editing_)
+    const QString shown = editing_ ? PlainText(value_) : DisplayText();
+    // Setting the text it already shows, with nothing to select, undo or
+    // report, would only move the cursor; laying the text out again for it
+    // is most of what building and filling a page of edits costs.
+    if (shown != text() || hasSelectedText() || isUndoAvailable() || isRedoAvailable() ||
+        isModified())
+        setText(shown);
+    else if (editing_)
+        end(false);
+    if (!editing_ && cursorPosition() != 0)
         setCursorPosition(0);
 }
 

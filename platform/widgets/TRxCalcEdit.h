@@ -19,7 +19,20 @@ class TRxCalcEdit : public QLineEdit {
     Q_PROPERTY(bool FormatOnEditing READ FormatOnEditing WRITE SetFormatOnEditing)
 
 public:
-    explicit TRxCalcEdit(QWidget* parent = nullptr);
+    // Every setting at once, for an edit built already set up: its text is
+    // made once, not once per setting.
+    struct TSettings {
+        double MinValue = 0;
+        double MaxValue = 0;
+        int DecimalPlaces = 2;
+        QString DisplayFormat = QStringLiteral(",0.##");
+        int MaxLength = 0;
+        bool ZeroEmpty = true;
+        bool FormatOnEditing = true;
+    };
+
+    explicit TRxCalcEdit(QWidget* parent = nullptr) : TRxCalcEdit(parent, TSettings()) {}
+    TRxCalcEdit(QWidget* parent, const TSettings& settings);
     ~TRxCalcEdit() override;
 
     double MinValue() const { return minValue_; }
@@ -70,13 +83,13 @@ private:
     void Leave();
     void Regroup();
 
-    double minValue_ = 0;
-    double maxValue_ = 0;
-    int decimalPlaces_ = 2;
-    QString displayFormat_ = QStringLiteral(",0.##");
-    int maxLength_ = 0;
-    bool zeroEmpty_ = true;
-    bool formatOnEditing_ = true;
+    double minValue_;
+    double maxValue_;
+    int decimalPlaces_;
+    QString displayFormat_;
+    int maxLength_;
+    bool zeroEmpty_;
+    bool formatOnEditing_;
     double value_ = 0;
     QString acceptedText_; // the text before the edit being validated
     bool editing_ = false; // entered and not yet left with an accepted value

@@ -1,12 +1,11 @@
 #include "TSpeedButton.h"
 
-#include <QCoreApplication>
+#include "SharedIcon.h"
+
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
-
-#include <optional>
 
 namespace {
 
@@ -41,14 +40,15 @@ QPixmap DrawGlyph(const GlyphColours& c) {
     return pixmap;
 }
 
-std::optional<QIcon>& CachedGlyph() {
-    static std::optional<QIcon> glyph;
-    return glyph;
-}
-
-// Pixmaps must go before the application does.
-void DropGlyph() {
-    CachedGlyph().reset();
+QIcon MakeGlyph() {
+    QIcon icon;
+    icon.addPixmap(DrawGlyph({Qt::white, QColor(64, 64, 64), QColor(0, 0, 128), QColor(224, 0, 0),
+                              QColor(128, 0, 0)}),
+                   QIcon::Normal);
+    icon.addPixmap(DrawGlyph({QColor(212, 208, 200), QColor(128, 128, 128), QColor(160, 160, 160),
+                              QColor(176, 176, 176), QColor(128, 128, 128)}),
+                   QIcon::Disabled);
+    return icon;
 }
 
 } // namespace
@@ -61,18 +61,5 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
 }
 
 QIcon TSpeedButton::JumpGlyph() {
-    std::optional<QIcon>& glyph = CachedGlyph();
-    if (!glyph) {
-        QIcon icon;
-        icon.addPixmap(DrawGlyph({Qt::white, QColor(64, 64, 64), QColor(0, 0, 128),
-                                  QColor(224, 0, 0), QColor(128, 0, 0)}),
-                       QIcon::Normal);
-        icon.addPixmap(
-            DrawGlyph({QColor(212, 208, 200), QColor(128, 128, 128), QColor(160, 160, 160),
-                       QColor(176, 176, 176), QColor(128, 128, 128)}),
-            QIcon::Disabled);
-        glyph = icon;
-        qAddPostRoutine(DropGlyph);
-    }
-    return *glyph;
+    return SharedIcon(MakeGlyph);
 }

@@ -122,6 +122,24 @@ TEST_P(CalcEditDisplayTest, ByPatternWithoutFocusAndPlainWithIt) {
     EXPECT_EQ(edit->Value(), std::clamp(c.value, c.limits.min, c.limits.max));
 }
 
+// An edit can also be built with every setting at once; it must show and
+// read what an edit set up one setting after another does, before and after
+// a value is set.
+TEST_P(CalcEditDisplayTest, AnEditBuiltWithItsSettingsShowsAsOneSetUpStepByStep) {
+    const Limits& l = GetParam().limits;
+    TRxCalcEdit built(&window, {l.min, l.max, l.decimals, QString::fromLatin1(l.format),
+                                l.maxLength, l.zeroEmpty, true});
+    TRxCalcEdit stepped(&window);
+    Configure(&stepped, l);
+    EXPECT_EQ(built.text(), stepped.text());
+    EXPECT_EQ(built.Value(), stepped.Value());
+    EXPECT_EQ(built.RangeErrorText(), stepped.RangeErrorText());
+    built.SetValue(GetParam().value);
+    stepped.SetValue(GetParam().value);
+    EXPECT_EQ(built.text(), stepped.text());
+    EXPECT_EQ(built.Value(), stepped.Value());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Formats, CalcEditDisplayTest,
     ::testing::Values(
