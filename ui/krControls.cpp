@@ -6,6 +6,7 @@
 #include "TDateEdit.h"
 #include "TRxCalcEdit.h"
 #include "TSpeedButton.h"
+#include "krStaff.h"
 
 #include <QLabel>
 
@@ -68,6 +69,17 @@ QHash<QString, QWidget*> ChildrenByName(const QObject* owner) {
         if (!w->objectName().isEmpty())
             named.insert(w->objectName(), named.value(w->objectName(), w));
     return named;
+}
+
+TListBoxModel::TLineSource DisplayNameLines(const std::vector<int32_t>& map) {
+    return [&map](int line) -> std::string_view {
+        if (line < 0 || static_cast<std::size_t>(line) >= map.size())
+            return {};
+        const int32_t person = map[static_cast<std::size_t>(line)];
+        if (person < 0 || static_cast<std::size_t>(person) >= cmStaffs.DisplayNames.size())
+            return {};
+        return cmStaffs.DisplayNames[person];
+    };
 }
 
 QString ListText(std::string_view raw) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TListBoxModel.h"
+
 #include <QHash>
 #include <QString>
 
@@ -7,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QLabel;
 class QObject;
@@ -49,6 +52,12 @@ QString ListText(std::string_view raw);
 // Typed text in the savegame's code page; empty when a character of it has
 // no byte there, so that it can occur in no record.
 std::string SavegameText(const QString& text);
+
+// The lines of a list whose line k names person map[k]: their display names,
+// read from the store when they are shown, so the list copies none; a line
+// whose person has no name shows empty. `map` must outlive the list's use
+// of it.
+TListBoxModel::TLineSource DisplayNameLines(const std::vector<int32_t>& map);
 
 // Savegame text for the bold labels that name a referenced record (windows-1252).
 QString ReferenceText(std::string_view raw);

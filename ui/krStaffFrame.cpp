@@ -53,6 +53,7 @@ std::string_view ClubShortName(int32_t club) {
 } // namespace
 
 TStaffFrame::TStaffFrame(QWidget* parent) : TVirtualFrame(parent) {
+    ItemsList->SetSource(DisplayNameLines(IndexMap));
     edId2 = NewBoldLabel(EditPanel, "edId2");
     edId2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edName->setProperty("Tag", -1);
@@ -73,6 +74,11 @@ TStaffFrame::TStaffFrame(QWidget* parent) : TVirtualFrame(parent) {
     BuildContractSheet();
     SetFocusOrder();
     StaffPages->setCurrentWidget(StaffSheet);
+}
+
+// The list reads IndexMap, which goes before the list does.
+TStaffFrame::~TStaffFrame() {
+    ItemsList->SetSource(nullptr);
 }
 
 void TStaffFrame::resizeEvent(QResizeEvent* event) {
@@ -137,7 +143,7 @@ void TStaffFrame::InitControls() {
 void TStaffFrame::AddItem(int32_t RecordIndex) {
     CheckIndex(RecordIndex, cmStaffs.DisplayNames.size());
     TVirtualFrame::AddItem(RecordIndex);
-    ItemsList->AddLine(cmStaffs.DisplayNames[static_cast<std::size_t>(RecordIndex)]);
+    ItemsList->AddSourceLine();
 }
 
 void TStaffFrame::ShowItem(int32_t ListIndex) {

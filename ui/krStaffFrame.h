@@ -23,6 +23,7 @@ class TSpeedButton;
 class TStaffFrame : public TVirtualFrame {
 public:
     explicit TStaffFrame(QWidget* parent = nullptr);
+    ~TStaffFrame() override;
 
     QLabel* edId2;
     QTabWidget* StaffPages;

@@ -15,12 +15,19 @@ std::string_view DisplayName(int32_t person) {
 } // namespace
 
 TStaffSelect::TStaffSelect(QWidget* parent)
-    : TSelectForm(parent, "StaffSelect", "Select Staff", "Staff") {}
+    : TSelectForm(parent, "StaffSelect", "Select Staff", "Staff") {
+    ItemsList->SetSource(DisplayNameLines(IndexMap));
+}
+
+// The list reads IndexMap, which goes before the list does.
+TStaffSelect::~TStaffSelect() {
+    ItemsList->SetSource(nullptr);
+}
 
 void TStaffSelect::AddItem(int32_t RecordIndex) {
-    const std::string_view name = DisplayName(RecordIndex);
+    CheckIndex(RecordIndex, cmStaffs.DisplayNames.size());
     IndexMap.push_back(RecordIndex);
-    ItemsList->AddLine(name);
+    ItemsList->AddSourceLine();
 }
 
 void TStaffSelect::Search() {

@@ -7,6 +7,7 @@
 class TStaffSelect : public TSelectForm {
 public:
     explicit TStaffSelect(QWidget* parent = nullptr);
+    ~TStaffSelect() override;
 
     void AddItem(int32_t RecordIndex) override;
     void Search() override;

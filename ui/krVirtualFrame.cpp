@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -123,6 +124,8 @@ bool TVirtualFrame::HasLine(int64_t ListIndex) const {
 
 void TVirtualFrame::ListRecords(int32_t count, const std::function<bool(int32_t)>& match) {
     const TListBox::Update update(ItemsList);
+    if (!match)
+        IndexMap.reserve(IndexMap.size() + static_cast<std::size_t>(std::max(count, 0)));
     for (int32_t i = 0; i < count; ++i)
         if (!match || match(i))
             AddItem(i);

@@ -4,30 +4,49 @@
 
 TListBoxModel::TListBoxModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void TListBoxModel::AddLine(std::string_view raw) {
+// One line more: inside an update it waits for the update's end, outside
+// one it reaches the view as one inserted row.
+template <typename Add> void TListBoxModel::Append(Add add) {
     if (updateDepth_ > 0) {
-        bytes_.append(raw);
-        ends_.push_back(bytes_.size());
+        add();
         return;
     }
     const int row = Count();
     beginInsertRows(QModelIndex(), row, row);
-    bytes_.append(raw);
-    ends_.push_back(bytes_.size());
+    add();
     published_ = Count();
     endInsertRows();
 }
 
+void TListBoxModel::AddLine(std::string_view raw) {
+    Append([&] {
+        bytes_.append(raw);
+        ends_.push_back(bytes_.size());
+    });
+}
+
+void TListBoxModel::SetSource(TLineSource source) {
+    Clear();
+    source_ = std::move(source);
+}
+
+void TListBoxModel::AddSourceLine() {
+    Append([this] { ++sourceLines_; });
+}
+
 void TListBoxModel::Clear() {
-    if (updateDepth_ > 0) {
+    auto empty = [this] {
         bytes_.clear();
         ends_.clear();
+        sourceLines_ = 0;
+    };
+    if (updateDepth_ > 0) {
+        empty();
         cleared_ = true;
         return;
     }
     beginResetModel();
-    bytes_.clear();
-    ends_.clear();
+    empty();
     published_ = 0;
     endResetModel();
 }
@@ -35,6 +54,8 @@ void TListBoxModel::Clear() {
 std::string_view TListBoxModel::Line(int i) const {
     if (i < 0 || i >= Count())
         throw ERangeError();
+    if (source_)
+        return source_(i);
     const std::size_t begin = i == 0 ? 0 : ends_[static_cast<std::size_t>(i) - 1];
     return std::string_view(bytes_).substr(begin, ends_[static_cast<std::size_t>(i)] - begin);
 }

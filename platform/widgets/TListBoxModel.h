@@ -5,22 +5,32 @@
 #include <QAbstractListModel>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The lines of a TListBox as raw single-byte text in one byte arena; a line
-// becomes a QString only when the view asks for it. Building a QString per
-// line up front costs more than the whole fill of a long list.
+// The lines of a TListBox as raw single-byte text, in one byte arena of the
+// list's own or read from a source that already holds them; a line becomes
+// a QString only when the view asks for it. Building a QString per line up
+// front costs more than the whole fill of a long list.
 class TListBoxModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
+    // Line k of a source; it throws nothing, and gives an empty line for one
+    // it no longer has.
+    using TLineSource = std::function<std::string_view(int line)>;
+
     explicit TListBoxModel(QObject* parent = nullptr);
 
     void AddLine(std::string_view raw);
+    // From now on the lines are the source's, the list copies none of them:
+    // the list is emptied, and AddSourceLine shows one more line of it.
+    void SetSource(TLineSource source);
+    void AddSourceLine();
     void Clear();
-    int Count() const { return static_cast<int>(ends_.size()); }
+    int Count() const { return source_ ? sourceLines_ : static_cast<int>(ends_.size()); }
     std::string_view Line(int i) const;
     QString LineText(int i) const;
 
@@ -40,6 +50,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
+    template <typename Add> void Append(Add add);
+
+    TLineSource source_;
+    int sourceLines_ = 0;
     std::string bytes_;
     std::vector<std::size_t> ends_; // end of line k in bytes_
     int published_ = 0;             // the rows the view knows about

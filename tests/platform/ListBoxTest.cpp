@@ -1,13 +1,22 @@
+#include "CodePages.h"
 #include "Exceptions.h"
 #include "TListBox.h"
 #include "TListBoxModel.h"
+#include "TestWaits.h"
 
+#include <QImage>
+#include <QListView>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -132,6 +141,64 @@ TEST_F(ListBoxTest, AClickBelowTheLastLineSelectsNothing) {
     EXPECT_EQ(clicks.count(), 0);
 }
 
+TEST_F(ListBoxTest, ASourcesLinesAreReadWhereTheyAreKept) {
+    std::vector<std::string> names{"Dvo\xF8\xE1k", "", "Nov\xE1k"};
+    list.SetSource([&names](int line) -> std::string_view {
+        return line < static_cast<int>(names.size()) ? std::string_view(names[line]) : "";
+    });
+    QSignalSpy resets(list.model(), &QAbstractItemModel::modelReset);
+    {
+        const TListBox::Update update(&list);
+        for (std::size_t k = 0; k < names.size(); ++k)
+            list.AddSourceLine();
+    }
+    EXPECT_EQ(resets.count(), 1);
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.LineText(0), QString::fromUtf8("Dvořák"));
+    EXPECT_EQ(list.LineText(1), QString());
+    EXPECT_EQ(list.model()->data(list.model()->index(2, 0)).toString(), QString::fromUtf8("Novák"));
+    names[2] = "Kova\xE8";
+    EXPECT_EQ(list.LineText(2), QString::fromUtf8("Kovač")) << "the line is not a copy";
+    names.pop_back();
+    EXPECT_EQ(list.LineText(2), QString()) << "a line the source no longer has is empty";
+    EXPECT_THROW(list.Line(3), ERangeError);
+    list.AddSourceLine();
+    EXPECT_EQ(list.model()->rowCount(), 4);
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.model()->rowCount(), 0);
+}
+
+// The box shows whole lines: a page down moves the selection by the lines
+// it shows less one, the end keeps the last line at the bottom, and a click
+// picks the line under the mouse wherever the list is scrolled.
+TEST_F(ListBoxTest, ALongListPagesScrollsAndClicksByWholeLines) {
+    Fill(1000);
+    list.setFocus();
+    const int lineHeight = list.visualRect(list.model()->index(0, 0)).height();
+    ASSERT_GT(lineHeight, 0);
+    const int shown = list.viewport()->height() / lineHeight;
+    ASSERT_GT(shown, 2);
+    list.SetItemIndex(0);
+    QTest::keyClick(&list, Qt::Key_PageDown);
+    EXPECT_EQ(list.ItemIndex(), shown - 1);
+    QTest::keyClick(&list, Qt::Key_PageDown);
+    EXPECT_EQ(list.ItemIndex(), 2 * (shown - 1));
+    EXPECT_EQ(list.indexAt(QPoint(5, (shown - 1) * lineHeight + 1)).row(), 2 * (shown - 1))
+        << "the selected line is the last one shown";
+    QTest::keyClick(&list, Qt::Key_End);
+    EXPECT_EQ(list.ItemIndex(), 999);
+    EXPECT_EQ(list.indexAt(QPoint(5, 1)).row(), 1000 - shown);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(5, lineHeight + 1));
+    EXPECT_EQ(list.ItemIndex(), 1001 - shown);
+    list.SetItemIndex(500);
+    const QRect line = list.visualRect(list.model()->index(500, 0));
+    EXPECT_TRUE(list.viewport()->rect().contains(line)) << "a line set by the program is shown";
+    QTest::keyClick(&list, Qt::Key_Home);
+    EXPECT_EQ(list.ItemIndex(), 0);
+    EXPECT_EQ(list.verticalScrollBar()->value(), 0);
+}
+
 TEST_F(ListBoxTest, SettingAPositionOutsideTheLinesSelectsNone) {
     Fill(3);
     list.SetItemIndex(2);
@@ -140,6 +207,112 @@ TEST_F(ListBoxTest, SettingAPositionOutsideTheLinesSelectsNone) {
     list.SetItemIndex(0);
     list.SetItemIndex(-1);
     EXPECT_EQ(list.ItemIndex(), -1);
+}
+
+// The list box places, scrolls and paints its lines itself; it must do so
+// exactly as a plain list view with uniform item sizes over the same lines,
+// which it stands in for: the same lines where, the same scroll bars, the
+// same moves of the selection and the same pixels.
+TEST(ListBoxPeerTest, PlacesScrollsAndPaintsItsLinesAsAPlainListView) {
+    using Step = std::function<void(QAbstractItemView*)>;
+    const std::pair<const char*, Step> steps[] = {
+        {"none", [](QAbstractItemView*) {}},
+        {"down", [](QAbstractItemView* v) { QTest::keyClick(v, Qt::Key_Down); }},
+        {"page down", [](QAbstractItemView* v) { QTest::keyClick(v, Qt::Key_PageDown); }},
+        {"page down", [](QAbstractItemView* v) { QTest::keyClick(v, Qt::Key_PageDown); }},
+        {"page up", [](QAbstractItemView* v) { QTest::keyClick(v, Qt::Key_PageUp); }},
+        {"end", [](QAbstractItemView* v) { QTest::keyClick(v, Qt::Key_End); }},
+        {"up", [](QAbstractItemView* v) { QTest::keyClick(v, Qt::Key_Up); }},
+        {"page up", [](QAbstractItemView* v) { QTest::keyClick(v, Qt::Key_PageUp); }},
+        {"right", [](QAbstractItemView* v) { QTest::keyClick(v, Qt::Key_Right); }},
+        {"home", [](QAbstractItemView* v) { QTest::keyClick(v, Qt::Key_Home); }},
+        {"centre 500",
+         [](QAbstractItemView* v) {
+             v->scrollTo(v->model()->index(std::min(500, v->model()->rowCount() - 1), 0),
+                         QAbstractItemView::PositionAtCenter);
+         }},
+        {"into view 2",
+         [](QAbstractItemView* v) {
+             v->scrollTo(v->model()->index(std::min(2, v->model()->rowCount() - 1), 0));
+         }},
+        {"to bottom 10",
+         [](QAbstractItemView* v) {
+             v->scrollTo(v->model()->index(std::min(10, v->model()->rowCount() - 1), 0),
+                         QAbstractItemView::PositionAtBottom);
+         }},
+        {"bar to 7", [](QAbstractItemView* v) { v->verticalScrollBar()->setValue(7); }},
+        {"click top line",
+         [](QAbstractItemView* v) {
+             QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, QPoint(10, 3));
+         }},
+        {"wheel",
+         [](QAbstractItemView* v) {
+             QWheelEvent e(QPointF(10, 10), v->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(v->viewport(), &e);
+         }},
+        {"sideways", [](QAbstractItemView* v) { v->horizontalScrollBar()->setValue(40); }},
+        {"hover", [](QAbstractItemView* v) { QTest::mouseMove(v->viewport(), QPoint(20, 17)); }},
+    };
+    struct Case {
+        int lines;
+        int height;
+        bool wideLast; // lines take the last one's size, a wide one scrolls sideways
+    } cases[] = {
+        {1, 40, false}, {3, 40, true}, {27, 370, false}, {1000, 100, true}, {1000, 370, false}};
+    for (const Case& c : cases) {
+        QWidget host;
+        host.resize(420, 400);
+        QListView peer(&host);
+        peer.setUniformItemSizes(true);
+        peer.setLayoutMode(QListView::SinglePass);
+        peer.setSelectionMode(QAbstractItemView::SingleSelection);
+        peer.setGeometry(0, 0, 190, c.height);
+        TListBox ours(&host);
+        ours.setGeometry(210, 0, 190, c.height);
+        QStringList texts;
+        for (int k = 0; k < c.lines; ++k)
+            texts << QStringLiteral("Person number %1").arg(k);
+        if (c.wideLast)
+            texts.last() = QString::fromUtf8("Dvořák, Antonín, with a long tail of other names");
+        QStringListModel model(texts);
+        peer.setModel(&model);
+        {
+            const TListBox::Update update(&ours);
+            for (const QString& text : texts)
+                ours.AddLine(EncodeCentral(text));
+        }
+        host.show();
+        ASSERT_TRUE(ActivateAndWait(&host));
+        for (const auto& [what, step] : steps) {
+            const std::string where = std::to_string(c.lines) + " lines, " +
+                                      std::to_string(c.height) + " high, after " + what;
+            QImage look[2];
+            int k = 0;
+            for (QAbstractItemView* view :
+                 {static_cast<QAbstractItemView*>(&peer), static_cast<QAbstractItemView*>(&ours)}) {
+                view->setFocus();
+                step(view);
+                QTest::qWait(1);
+                look[k++] = view->viewport()->grab().toImage();
+            }
+            EXPECT_EQ(ours.currentIndex().row(), peer.currentIndex().row()) << where;
+            for (auto bar : {&QAbstractScrollArea::verticalScrollBar,
+                             &QAbstractScrollArea::horizontalScrollBar}) {
+                EXPECT_EQ((ours.*bar)()->value(), (peer.*bar)()->value()) << where;
+                EXPECT_EQ((ours.*bar)()->maximum(), (peer.*bar)()->maximum()) << where;
+                EXPECT_EQ((ours.*bar)()->isVisible(), (peer.*bar)()->isVisible()) << where;
+            }
+            for (const int row : {0, 1, c.lines / 2, c.lines - 1})
+                EXPECT_EQ(ours.visualRect(ours.model()->index(row, 0)),
+                          peer.visualRect(model.index(row)))
+                    << where << ", line " << row;
+            for (const QPoint p : {QPoint(3, 0), QPoint(150, 13), QPoint(3, 14), QPoint(3, 35),
+                                   QPoint(100, c.height - 5), QPoint(3, -1)})
+                EXPECT_EQ(ours.indexAt(p).row(), peer.indexAt(p).row()) << where << " at " << p.y();
+            EXPECT_TRUE(look[0] == look[1]) << where << ": the lines look different";
+        }
+    }
 }
 
 } // namespace
