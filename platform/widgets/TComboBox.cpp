@@ -3,6 +3,9 @@
 #include "Guard.h"
 
 #include <QAbstractListModel>
+#include <QApplication>
+#include <QListView>
+#include <QProxyStyle>
 
 // The texts in one list. Qt's own model makes an item object per text,
 // which for the thousands of cities of a large savegame costs more than the
@@ -62,7 +65,32 @@ private:
     QStringList texts_;
 };
 
+namespace {
+
+// The application's style with one difference: a drop-down list drops down.
+class DropDownStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// One for every box, kept to the end of the process: a widget's style must
+// outlive the widget.
+QStyle* SharedDropDownStyle() {
+    static QStyle* const style = new DropDownStyle(QApplication::style()->name());
+    return style;
+}
+
+} // namespace
+
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    setStyle(SharedDropDownStyle());
     items_ = new Items(this);
     setModel(items_);
     setEditable(false);
@@ -83,6 +111,14 @@ void TComboBox::AddItems(const QStringList& texts) {
 
 void TComboBox::Clear() {
     clear();
+}
+
+void TComboBox::showPopup() {
+    // Every item has the size of one, so the list lays itself out without
+    // measuring each.
+    if (auto* list = qobject_cast<QListView*>(view()))
+        list->setUniformItemSizes(true);
+    QComboBox::showPopup();
 }
 
 void TComboBox::SetItemIndex(int index) {

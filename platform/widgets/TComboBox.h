@@ -4,7 +4,10 @@
 #include <QStringList>
 
 // A drop-down list: the user picks one of its items and types nothing.
-// Unlike a plain QComboBox, adding items selects none of them.
+// Unlike a plain QComboBox, adding items selects none of them, and the list
+// drops down below the box rather than popping up over it centred on the
+// chosen item: that popup measures every item each time it opens, which
+// for the thousands of cities of a large savegame takes a tenth of a second.
 class TComboBox : public QComboBox {
     Q_OBJECT
 
@@ -19,6 +22,8 @@ public:
     int ItemIndex() const { return currentIndex(); }
     // A position outside the items selects none and shows an empty box.
     void SetItemIndex(int index);
+
+    void showPopup() override;
 
 signals:
     // The user picked an item.

@@ -3,8 +3,10 @@
 #include "TComboEdit.h"
 #include "TestWaits.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -72,6 +74,47 @@ TEST(ComboBoxTest, TheUserPicksWithTheKeyboardAndEachPickIsAChange) {
         EXPECT_EQ(changes.count(), ++picks) << step.text;
     }
     EXPECT_EQ(box.itemText(1), QStringLiteral("Developing"));
+}
+
+// The list drops down below the box, as a drop-down list does, rather than
+// popping up over it: it holds the box's items with the chosen one current
+// and in view, and a pick from it is a change. Closed, the box looks as a
+// plain one does.
+TEST(ComboBoxTest, TheListDropsDownBelowTheBoxAndAPickFromItIsAChange) {
+    QWidget window;
+    window.resize(320, 400);
+    TComboBox box(&window);
+    box.setGeometry(10, 10, 150, 22);
+    QComboBox plain(&window);
+    plain.setGeometry(170, 10, 150, 22);
+    QStringList items;
+    for (int k = 0; k < 40; ++k)
+        items << QStringLiteral("City %1").arg(k);
+    box.AddItems(items);
+    plain.addItems(items);
+    box.SetItemIndex(25);
+    plain.setCurrentIndex(25);
+    window.show();
+    ASSERT_TRUE(ActivateAndWait(&window));
+    EXPECT_TRUE(box.grab().toImage() == plain.grab().toImage());
+
+    QSignalSpy changes(&box, &TComboBox::Change);
+    box.showPopup();
+    QAbstractItemView* list = box.view();
+    ASSERT_TRUE(WaitUntil([&] { return list->isVisible(); }));
+    const QRect dropped = list->window()->geometry();
+    const QPoint below = box.mapToGlobal(QPoint(0, box.height()));
+    EXPECT_EQ(dropped.left(), below.x());
+    EXPECT_GE(dropped.top(), below.y() - 1) << "the list starts below the box";
+    EXPECT_EQ(list->model()->rowCount(), 40);
+    EXPECT_EQ(list->currentIndex().row(), 25);
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(WaitUntil([&] { return !list->isVisible(); }));
+    EXPECT_EQ(box.ItemIndex(), 26);
+    EXPECT_EQ(box.currentText(), QStringLiteral("City 26"));
+    EXPECT_EQ(changes.count(), 1);
 }
 
 class ComboEditTest : public ::testing::Test {
