@@ -12,6 +12,8 @@
 #include "Probes.h"
 #include "TargetReport.h"
 
+#include "TApplication.h"
+
 #include "krCommon.h"
 #include "krStartUp.h"
 
@@ -64,7 +66,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
 
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     SetSeed(seed);
     if (world.empty()) {
         world = WorldOf(BenchmarkPeople);

@@ -2,6 +2,7 @@
 
 #include "BenchSupport.h"
 
+#include "TApplication.h"
 #include "TListBox.h"
 #include "krClubSelect.h"
 #include "krControls.h"
@@ -214,7 +215,10 @@ int RunProbe(const std::string& kind, const std::string& world) {
     int argc = 1;
     char name[] = "korvane_bench";
     char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    // The program's own application object; the bare window has Qt's.
+    const std::unique_ptr<QApplication> app = kind == "bare"
+                                                  ? std::make_unique<QApplication>(argc, argv)
+                                                  : std::make_unique<TApplication>(argc, argv);
     int result = 2;
     if (kind == "session")
         result = Session();
