@@ -80,8 +80,8 @@ public:
     }
 };
 
-// One for every box, kept to the end of the process: a widget's style must
-// outlive the widget.
+// One for every box that has dropped its list, kept to the end of the
+// process: a widget's style must outlive the widget.
 QStyle* SharedDropDownStyle() {
     static QStyle* const style = new DropDownStyle(QApplication::style()->name());
     return style;
@@ -90,7 +90,6 @@ QStyle* SharedDropDownStyle() {
 } // namespace
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
-    setStyle(SharedDropDownStyle());
     items_ = new Items(this);
     setModel(items_);
     setEditable(false);
@@ -114,6 +113,10 @@ void TComboBox::Clear() {
 }
 
 void TComboBox::showPopup() {
+    // Set when the list is first wanted: giving a box a style of its own
+    // costs more than the rest of building it, and most are never opened.
+    if (style() != SharedDropDownStyle())
+        setStyle(SharedDropDownStyle());
     // Every item has the size of one, so the list lays itself out without
     // measuring each.
     if (auto* list = qobject_cast<QListView*>(view()))

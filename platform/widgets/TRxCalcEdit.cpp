@@ -78,13 +78,48 @@ private:
     TRxCalcEdit* edit_;
 };
 
+// A value inside [min, max], where min < max; any value without limits.
+double Clamped(double value, double min, double max) {
+    // A stored float that is no number at all shows as the lowest value allowed.
+    if (std::isnan(value))
+        return max > min ? min : 0;
+    if (max > min) {
+        if (value < min)
+            return min;
+        if (value > max)
+            return max;
+    }
+    return value;
+}
+
+// The text while editing: the number with its decimals and no grouping.
+QString Plain(double value, int decimals, bool zeroEmpty) {
+    if (value == 0 && zeroEmpty)
+        return QString();
+    return FormatFloat(
+        decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'#') : QStringLiteral("0"), value);
+}
+
+// The text shown otherwise: by the display pattern, if there is one.
+QString Displayed(double value, const QString& format, int decimals, bool zeroEmpty) {
+    return format.isEmpty() ? Plain(value, decimals, zeroEmpty) : FormatFloat(format, value);
+}
+
+// What an edit with these settings shows before a value is set.
+QString FirstText(const TRxCalcEdit::TSettings& s) {
+    return Displayed(Clamped(0, s.MinValue, s.MaxValue), s.DisplayFormat,
+                     std::max(s.DecimalPlaces, 0), s.ZeroEmpty);
+}
+
 } // namespace
 
+// Built with its first text: a text set later would be laid out twice.
 TRxCalcEdit::TRxCalcEdit(QWidget* parent, const TSettings& settings)
-    : QLineEdit(parent), minValue_(settings.MinValue), maxValue_(settings.MaxValue),
-      decimalPlaces_(std::max(settings.DecimalPlaces, 0)), displayFormat_(settings.DisplayFormat),
-      maxLength_(std::max(settings.MaxLength, 0)), zeroEmpty_(settings.ZeroEmpty),
-      formatOnEditing_(settings.FormatOnEditing), value_(Clamp(0)) {
+    : QLineEdit(FirstText(settings), parent), minValue_(settings.MinValue),
+      maxValue_(settings.MaxValue), decimalPlaces_(std::max(settings.DecimalPlaces, 0)),
+      displayFormat_(settings.DisplayFormat), maxLength_(std::max(settings.MaxLength, 0)),
+      zeroEmpty_(settings.ZeroEmpty), formatOnEditing_(settings.FormatOnEditing), value_(Clamp(0)),
+      acceptedText_(text()) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new NumberValidator(this));
     Bind(this, &QLineEdit::textChanged, this, [this](const QString& now) { acceptedText_ = now; });
@@ -187,16 +222,7 @@ bool TRxCalcEdit::IsAcceptableEdit(const QString& candidate) const {
 }
 
 double TRxCalcEdit::Clamp(double value) const {
-    // A stored float that is no number at all shows as the lowest value allowed.
-    if (std::isnan(value))
-        return maxValue_ > minValue_ ? minValue_ : 0;
-    if (maxValue_ > minValue_) {
-        if (value < minValue_)
-            return minValue_;
-        if (value > maxValue_)
-            return maxValue_;
-    }
-    return value;
+    return Clamped(value, minValue_, maxValue_);
 }
 
 bool TRxCalcEdit::TextInRange() const {
@@ -207,15 +233,11 @@ bool TRxCalcEdit::TextInRange() const {
 }
 
 QString TRxCalcEdit::PlainText(double value) const {
-    if (value == 0 && zeroEmpty_)
-        return QString();
-    return FormatFloat(decimalPlaces_ > 0 ? QStringLiteral("0.") + QString(decimalPlaces_, u'#')
-                                          : QStringLiteral("0"),
-                       value);
+    return Plain(value, decimalPlaces_, zeroEmpty_);
 }
 
 QString TRxCalcEdit::DisplayText() const {
-    return displayFormat_.isEmpty() ? PlainText(value_) : FormatFloat(displayFormat_, value_);
+    return Displayed(value_, displayFormat_, decimalPlaces_, zeroEmpty_);
 }
 
 void TRxCalcEdit::ShowValue() {
