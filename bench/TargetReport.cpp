@@ -56,13 +56,14 @@ void TargetReporter::Finalize() {
         }
         return worst;
     };
-    // How much a figure grows per doubling of the world, from `from` to `to` people.
+    // How much a time grows per doubling of the world, from the benchmark
+    // `small` to `large`, on a world `times` as large.
     auto perDoubling = [&](const std::string& small, const std::string& large,
-                           double people) -> std::optional<double> {
+                           double times) -> std::optional<double> {
         const auto a = time(small), b = time(large);
         if (!a || !b || *a <= 0)
             return std::nullopt;
-        return std::pow(*b / *a, 1 / std::log2(people));
+        return std::pow(*b / *a, 1 / std::log2(times));
     };
     const std::string load200 = "LoadSequence/fresh_process";
     const std::string index = "Scale/BuildIndexes/people:";
