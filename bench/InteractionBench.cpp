@@ -52,9 +52,12 @@ void StaffSearch(benchmark::State& state) {
         100.0 * static_cast<double>(expected) / static_cast<double>(cmStaffs.Count);
 }
 
-// Two people with every tab and a club, listed on the staff page; false,
-// with the benchmark skipped, when the world has no two.
-bool ListTwoPeople(benchmark::State& state, TStaffFrame* frame) {
+// The world loaded and two people with every tab and a club listed on the
+// staff page; nothing, with the benchmark skipped, when the world has no two.
+TStaffFrame* LoadAndListTwoPeople(benchmark::State& state) {
+    if (!StartAndLoad(state))
+        return nullptr;
+    TStaffFrame* frame = MainForm->StaffFrame;
     int32_t people[2] = {-1, -1};
     int32_t from = 0;
     for (int32_t& p : people) {
@@ -64,7 +67,7 @@ bool ListTwoPeople(benchmark::State& state, TStaffFrame* frame) {
     }
     if (people[1] < 0) {
         state.SkipWithError("the world has no two people with every linked record and a club");
-        return false;
+        return nullptr;
     }
     frame->ClearList();
     {
@@ -74,29 +77,32 @@ bool ListTwoPeople(benchmark::State& state, TStaffFrame* frame) {
     }
     frame->ShowItem(0);
     ProcessEvents();
-    return true;
+    return frame;
+}
+
+// What a click on line `line` of the list does.
+void ClickLine(TStaffFrame* frame, int line) {
+    frame->ItemsList->SetItemIndex(line);
+    frame->ItemsListClick();
 }
 
 // A click on a line of the staff list: the person shown on the tab that is
 // open, painted. The two people take turns, and the open tab moves on to
 // the next of the six after each pair, so every tab is measured.
 void ShowPerson(benchmark::State& state) {
-    if (!StartAndLoad(state))
+    TStaffFrame* frame = LoadAndListTwoPeople(state);
+    if (!frame)
         return;
-    TStaffFrame* frame = MainForm->StaffFrame;
-    if (!ListTwoPeople(state, frame))
-        return;
-    int64_t k = 0;
     for (auto _ : state) {
-        const int line = static_cast<int>(++k % 2);
+        const int64_t k = state.iterations();
+        const int line = static_cast<int>(k % 2);
         if (line == 0) {
             frame->StaffPages->setCurrentIndex(
                 static_cast<int>(k / 2 % frame->StaffPages->count()));
             ProcessEvents();
         }
         const double s = Seconds([frame, line] {
-            frame->ItemsList->SetItemIndex(line);
-            frame->ItemsListClick();
+            ClickLine(frame, line);
             ProcessEvents();
         });
         state.SetIterationTime(s);
@@ -112,17 +118,12 @@ void ShowPerson(benchmark::State& state) {
 // The jump button beside a person's club: the club page emptied, the club
 // listed and shown, the page switched to and painted.
 void JumpToClub(benchmark::State& state) {
-    if (!StartAndLoad(state))
+    TStaffFrame* frame = LoadAndListTwoPeople(state);
+    if (!frame)
         return;
-    TStaffFrame* frame = MainForm->StaffFrame;
-    if (!ListTwoPeople(state, frame))
-        return;
-    int64_t k = 0;
     for (auto _ : state) {
-        const int line = static_cast<int>(++k % 2);
         MainForm->MainPageControl->setCurrentWidget(MainForm->SheetStaff);
-        frame->ItemsList->SetItemIndex(line);
-        frame->ItemsListClick();
+        ClickLine(frame, static_cast<int>(state.iterations() % 2));
         ProcessEvents();
         const double s = Seconds([frame] {
             frame->btClub->click();
