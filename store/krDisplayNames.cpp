@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "krCommon.h"
+#include "krRecordMemory.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,14 +15,25 @@ std::string_view TDisplayNames::operator[](int64_t i) const {
     return std::string_view(text_.data() + begin, ends_[k] - begin);
 }
 
+namespace {
+
+// The text's pages are taken this much at a time as it fills: taken one
+// fault at a time they cost more than composing the names, and taken all
+// at once the room made beyond the names would be memory held for nothing.
+constexpr std::size_t TextPagesAtOnce = std::size_t{256} << 10;
+
+} // namespace
+
 void TDisplayNames::clear() {
     text_.clear();
     ends_.clear();
+    taken_ = 0;
 }
 
 void TDisplayNames::reserve(std::size_t count, std::size_t bytes) {
     text_.reserve(bytes);
     ends_.reserve(count);
+    TakePages(ends_.data(), count * sizeof(uint32_t));
 }
 
 char* TDisplayNames::Append(std::size_t length) {
@@ -30,6 +42,11 @@ char* TDisplayNames::Append(std::size_t length) {
     // of at most 157 bytes each.
     if (begin + length >= std::numeric_limits<uint32_t>::max())
         throw ERangeError();
+    if (begin + length + 1 > taken_ && begin + length + 1 <= text_.capacity()) {
+        const std::size_t from = std::max(taken_, begin);
+        taken_ = std::min(text_.capacity(), begin + length + 1 + TextPagesAtOnce);
+        TakePages(text_.data() + from, taken_ - from);
+    }
     text_.resize(begin + length + 1);
     ends_.push_back(static_cast<uint32_t>(begin + length));
     return text_.data() + begin;

@@ -33,4 +33,5 @@ public:
 private:
     std::string text_;
     std::vector<uint32_t> ends_; // end of name i in text_, its NUL at that position
+    std::size_t taken_ = 0;      // the bytes of text_'s room whose pages are taken
 };

@@ -1,5 +1,6 @@
 #include "krRecordMemory.h"
 
+#include <cstdint>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -8,9 +9,13 @@ namespace {
 // Below this an array comes from the ordinary heap: its pages are few.
 constexpr std::size_t LargeArray = std::size_t{1} << 20;
 
+std::size_t PageSize() {
+    static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return page;
+}
+
 std::size_t PageRounded(std::size_t bytes) {
-    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    return (bytes + page - 1) / page * page;
+    return (bytes + PageSize() - 1) / PageSize() * PageSize();
 }
 
 } // namespace
@@ -30,4 +35,12 @@ void FreeRecords(void* memory, std::size_t bytes) noexcept {
         ::operator delete(memory);
     else
         ::munmap(memory, PageRounded(bytes));
+}
+
+void TakePages(void* memory, std::size_t bytes) noexcept {
+    const auto begin = reinterpret_cast<std::uintptr_t>(memory);
+    const std::uintptr_t first = PageRounded(begin);
+    const std::uintptr_t end = (begin + bytes) / PageSize() * PageSize();
+    if (end > first)
+        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
 }

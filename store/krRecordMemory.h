@@ -13,6 +13,10 @@
 void* AllocateRecords(std::size_t bytes);
 void FreeRecords(void* memory, std::size_t bytes) noexcept;
 
+// Takes the whole pages inside [memory, memory + bytes) at once, for memory
+// that is about to be written; nothing when the system cannot.
+void TakePages(void* memory, std::size_t bytes) noexcept;
+
 // The allocator of the record arrays. A record is read, not built: growing
 // an array leaves the new records' bytes for the read to set, instead of
 // zeroing them first.

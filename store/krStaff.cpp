@@ -112,8 +112,12 @@ void TcmStaffs::BuildIndexes() {
         parts.WriteTo(DisplayNames.Append(parts.Length()));
     }
 
-    MainContract.assign(static_cast<std::size_t>(Count), -1);
-    SecondContract.assign(static_cast<std::size_t>(Count), -1);
+    for (std::vector<int32_t>* map : {&MainContract, &SecondContract}) {
+        map->clear();
+        map->reserve(people);
+        TakePages(map->data(), people * sizeof(int32_t));
+        map->assign(people, -1);
+    }
     for (int32_t j = 0; j < cmContracts.Count; ++j) {
         const int32_t s = cmContracts.Items[static_cast<std::size_t>(j)].StaffIndex;
         if (s < 0)
