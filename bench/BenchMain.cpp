@@ -29,10 +29,11 @@ namespace {
 
 QtMessageHandler qtHandler = nullptr;
 
-// The offscreen platform cannot size windows to their hints and says so for
-// every window; a root shell has no runtime directory. Neither is news here.
+// The offscreen platform cannot size windows to their hints, grab the
+// keyboard for a dropped list or raise a window, and says so every time; a
+// root shell has no runtime directory. None of it is news here.
 void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("does not support propagateSizeHints")) ||
+    if (message.startsWith(QLatin1String("This plugin does not support")) ||
         message.contains(QLatin1String("XDG_RUNTIME_DIR")))
         return;
     qtHandler(type, context, message);
