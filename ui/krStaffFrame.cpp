@@ -67,13 +67,21 @@ TStaffFrame::TStaffFrame(QWidget* parent) : TVirtualFrame(parent) {
     PrefSheet = NewSheet(StaffPages, "PrefSheet", "Preferences");
     ContractSheet = NewSheet(StaffPages, "ContractSheet", "Contract(s)");
     BuildStaffSheet();
+    StaffPages->setCurrentWidget(StaffSheet);
+}
+
+// The part sheets hold most of the program's controls and nothing shows them
+// before a load, so the frame's set-up after the load builds them, once.
+void TStaffFrame::BuildPartSheets() {
+    if (partSheetsBuilt_)
+        return;
     BuildPlayerSheet();
     BuildSkillsSheet();
     BuildNonPlayerSheet();
     BuildPrefSheet();
     BuildContractSheet();
     SetFocusOrder();
-    StaffPages->setCurrentWidget(StaffSheet);
+    partSheetsBuilt_ = true;
 }
 
 // The list reads IndexMap, which goes before the list does.
@@ -91,6 +99,7 @@ void TStaffFrame::resizeEvent(QResizeEvent* event) {
 }
 
 void TStaffFrame::InitControls() {
+    BuildPartSheets();
     cmStaffs.BuildIndexes();
 
     const QHash<QString, QWidget*> named = ChildrenByName(this);

@@ -45,26 +45,28 @@ public:
     TSpeedButton* btClub;
     QLabel* edClub;
 
+    // The part sheets' controls: built by InitControls, after a load.
+
     // Non-Player
-    QLabel* edFormation;
+    QLabel* edFormation = nullptr;
 
     // Contract(s)
-    QGroupBox* GroupBox1;
-    QLabel* edClubContract1;
-    TRxCalcEdit* edWage1;
-    TRxCalcEdit* edGoalB1;
-    TRxCalcEdit* edAsstB1;
-    TRxCalcEdit* edCleanB1;
-    TDateEdit* edDateJoin1;
-    TDateEdit* edDateLeave1;
-    QGroupBox* GroupBox2;
-    QLabel* edClubContracted2;
-    TRxCalcEdit* edWage2;
-    TRxCalcEdit* edGoalB2;
-    TRxCalcEdit* edAsstB2;
-    TRxCalcEdit* edCleanB2;
-    TDateEdit* edDateJoin2;
-    TDateEdit* edDateLeave2;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* edClubContract1 = nullptr;
+    TRxCalcEdit* edWage1 = nullptr;
+    TRxCalcEdit* edGoalB1 = nullptr;
+    TRxCalcEdit* edAsstB1 = nullptr;
+    TRxCalcEdit* edCleanB1 = nullptr;
+    TDateEdit* edDateJoin1 = nullptr;
+    TDateEdit* edDateLeave1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QLabel* edClubContracted2 = nullptr;
+    TRxCalcEdit* edWage2 = nullptr;
+    TRxCalcEdit* edGoalB2 = nullptr;
+    TRxCalcEdit* edAsstB2 = nullptr;
+    TRxCalcEdit* edCleanB2 = nullptr;
+    TDateEdit* edDateJoin2 = nullptr;
+    TDateEdit* edDateLeave2 = nullptr;
 
     // Filled by InitControls; entry k edits element k of its field group.
     std::array<TRxCalcEdit*, 8> MentalEdits{};
@@ -111,6 +113,7 @@ private:
     void BuildContractSheet();
     TContractGroup BuildContractGroup(QWidget* parent, int number, const char* clubName);
     void SetFocusOrder();
+    void BuildPartSheets();
 
     void ShowSheet(QWidget* sheet, bool visible);
     void ShowClubLine(const TcmStaffRec& r);
@@ -118,6 +121,7 @@ private:
     void ShowContract(const TContractGroup& group, const TcmContractRec& c);
     void SaveContract(const TContractGroup& group, TcmContractRec& c) const;
 
+    bool partSheetsBuilt_ = false;
     TContractGroup mainContract_{};
     TContractGroup secondContract_{};
 

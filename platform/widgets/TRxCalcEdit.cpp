@@ -105,48 +105,44 @@ QString Displayed(double value, const QString& format, int decimals, bool zeroEm
     return format.isEmpty() ? Plain(value, decimals, zeroEmpty) : FormatFloat(format, value);
 }
 
-// What an edit with these settings shows before a value is set.
-QString FirstText(const TRxCalcEdit::TSettings& s) {
-    return Displayed(Clamped(0, s.MinValue, s.MaxValue), s.DisplayFormat,
-                     std::max(s.DecimalPlaces, 0), s.ZeroEmpty);
-}
-
 } // namespace
 
-// Built with its first text: a text set later would be laid out twice.
+// Built without a text: the first value the program sets, or the edit's
+// first showing, writes it in, so that the hundreds of edits that start-up
+// builds for pages not yet shown lay no text out.
 TRxCalcEdit::TRxCalcEdit(QWidget* parent, const TSettings& settings)
-    : QLineEdit(FirstText(settings), parent), minValue_(settings.MinValue),
-      maxValue_(settings.MaxValue), decimalPlaces_(std::max(settings.DecimalPlaces, 0)),
-      displayFormat_(settings.DisplayFormat), maxLength_(std::max(settings.MaxLength, 0)),
-      zeroEmpty_(settings.ZeroEmpty), formatOnEditing_(settings.FormatOnEditing), value_(Clamp(0)),
-      acceptedText_(text()) {
+    : QLineEdit(parent), minValue_(settings.MinValue), maxValue_(settings.MaxValue),
+      decimalPlaces_(std::max(settings.DecimalPlaces, 0)), displayFormat_(settings.DisplayFormat),
+      maxLength_(std::max(settings.MaxLength, 0)), zeroEmpty_(settings.ZeroEmpty),
+      formatOnEditing_(settings.FormatOnEditing), value_(Clamp(0)) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new NumberValidator(this));
     Bind(this, &QLineEdit::textChanged, this, [this](const QString& now) { acceptedText_ = now; });
     Bind(this, &QLineEdit::textEdited, this, &TRxCalcEdit::Regroup);
-    ShowValue();
 }
 
 TRxCalcEdit::~TRxCalcEdit() = default;
 
 void TRxCalcEdit::SetMinValue(double value) {
     minValue_ = value;
-    SetValue(value_);
+    value_ = Clamp(value_);
+    Refresh();
 }
 
 void TRxCalcEdit::SetMaxValue(double value) {
     maxValue_ = value;
-    SetValue(value_);
+    value_ = Clamp(value_);
+    Refresh();
 }
 
 void TRxCalcEdit::SetDecimalPlaces(int places) {
     decimalPlaces_ = places < 0 ? 0 : places;
-    ShowValue();
+    Refresh();
 }
 
 void TRxCalcEdit::SetDisplayFormat(const QString& format) {
     displayFormat_ = format;
-    ShowValue();
+    Refresh();
 }
 
 void TRxCalcEdit::SetMaxLength(int length) {
@@ -155,7 +151,7 @@ void TRxCalcEdit::SetMaxLength(int length) {
 
 void TRxCalcEdit::SetZeroEmpty(bool on) {
     zeroEmpty_ = on;
-    ShowValue();
+    Refresh();
 }
 
 void TRxCalcEdit::SetFormatOnEditing(bool on) {
@@ -240,7 +236,19 @@ QString TRxCalcEdit::DisplayText() const {
     return Displayed(value_, displayFormat_, decimalPlaces_, zeroEmpty_);
 }
 
+void TRxCalcEdit::showEvent(QShowEvent* event) {
+    if (!written_)
+        Guard([this] { ShowValue(); });
+    QLineEdit::showEvent(event);
+}
+
+void TRxCalcEdit::Refresh() {
+    if (written_)
+        ShowValue();
+}
+
 void TRxCalcEdit::ShowValue() {
+    written_ = true;
     const QString shown = editing_ ? PlainText(value_) : DisplayText();
     // Setting the text it already shows, with nothing to select, undo or
     // report, would only move the cursor; laying the text out again for it

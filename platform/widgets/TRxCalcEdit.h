@@ -73,6 +73,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     double Clamp(double value) const;
@@ -80,6 +81,8 @@ private:
     QString PlainText(double value) const;
     QString DisplayText() const;
     void ShowValue();
+    // ShowValue once a text has been written: settings alone write none.
+    void Refresh();
     void Leave();
     void Regroup();
 
@@ -92,5 +95,7 @@ private:
     bool formatOnEditing_;
     double value_ = 0;
     QString acceptedText_; // the text before the edit being validated
-    bool editing_ = false; // entered and not yet left with an accepted value
+    bool editing_ = false;
+    bool written_ = false; // the text has been written in once // entered and not
+                           // yet left with an accepted value
 };
