@@ -80,7 +80,38 @@ void TStaffFrame::BuildPartSheets() {
     BuildNonPlayerSheet();
     BuildPrefSheet();
     BuildContractSheet();
-    SetFocusOrder();
+
+    const QHash<QString, QWidget*> named = ChildrenByName(this);
+    FindNumbered(named, MentalEdits, "edS");
+    FindNumbered(named, PlayerAbilityEdits, "edPG");
+    FindNumbered(named, NonPlayerAbilityEdits, "edNG");
+    FindNumbered(named, NonPlayerAttributeEdits, "edNA");
+    FindNumbered(named, PositionEdits, "edP");
+    for (std::size_t k = 0; k < PreferenceEdits.size(); ++k)
+        PreferenceEdits[k] =
+            qobject_cast<TComboEdit*>(named.value(QString::fromLatin1(PreferenceEditNames[k])));
+    FindNumbered(named, SkillEdits, "edSkills");
+
+    internationalFields_.Add(edIntA, offsetof(TcmStaffRec, InternationalCaps), FieldKind::U8);
+    internationalFields_.Add(edIntG, offsetof(TcmStaffRec, InternationalGoals), FieldKind::U8);
+    mentalFields_.AddRun(MentalEdits.data(), MentalEdits.size(),
+                         offsetof(TcmStaffRec, MentalAttributes), FieldKind::I8);
+    playerFields_.AddRun(PlayerAbilityEdits.data(), PlayerAbilityEdits.size(),
+                         offsetof(TcmPlayerRec, CurrentAbility), FieldKind::U16);
+    playerFields_.AddRun(PositionEdits.data(), PositionEdits.size(),
+                         offsetof(TcmPlayerRec, PositionRatings), FieldKind::I8);
+    playerFields_.AddRun(SkillEdits.data(), SkillEdits.size(), offsetof(TcmPlayerRec, Skills),
+                         FieldKind::U8);
+    nonPlayerFields_.AddRun(NonPlayerAbilityEdits.data(), NonPlayerAbilityEdits.size(),
+                            offsetof(TcmNonPlayerRec, CurrentAbility), FieldKind::U16);
+    nonPlayerFields_.AddRun(NonPlayerAttributeEdits.data(), NonPlayerAttributeEdits.size(),
+                            offsetof(TcmNonPlayerRec, NonPlayerAttributes), FieldKind::U8);
+    for (TContractGroup* g : {&mainContract_, &secondContract_}) {
+        g->Fields.AddRun(g->Amounts.data(), g->Amounts.size(), offsetof(TcmContractRec, Wage),
+                         FieldKind::I32);
+    }
+
+    SetFocusOrder(named);
     partSheetsBuilt_ = true;
 }
 
@@ -101,42 +132,6 @@ void TStaffFrame::resizeEvent(QResizeEvent* event) {
 void TStaffFrame::InitControls() {
     BuildPartSheets();
     cmStaffs.BuildIndexes();
-
-    const QHash<QString, QWidget*> named = ChildrenByName(this);
-    FindNumbered(named, MentalEdits, "edS");
-    FindNumbered(named, PlayerAbilityEdits, "edPG");
-    FindNumbered(named, NonPlayerAbilityEdits, "edNG");
-    FindNumbered(named, NonPlayerAttributeEdits, "edNA");
-    FindNumbered(named, PositionEdits, "edP");
-    for (std::size_t k = 0; k < PreferenceEdits.size(); ++k)
-        PreferenceEdits[k] =
-            qobject_cast<TComboEdit*>(named.value(QString::fromLatin1(PreferenceEditNames[k])));
-    FindNumbered(named, SkillEdits, "edSkills");
-
-    internationalFields_ = {};
-    internationalFields_.Add(edIntA, offsetof(TcmStaffRec, InternationalCaps), FieldKind::U8);
-    internationalFields_.Add(edIntG, offsetof(TcmStaffRec, InternationalGoals), FieldKind::U8);
-    mentalFields_ = {};
-    mentalFields_.AddRun(MentalEdits.data(), MentalEdits.size(),
-                         offsetof(TcmStaffRec, MentalAttributes), FieldKind::I8);
-    playerFields_ = {};
-    playerFields_.AddRun(PlayerAbilityEdits.data(), PlayerAbilityEdits.size(),
-                         offsetof(TcmPlayerRec, CurrentAbility), FieldKind::U16);
-    playerFields_.AddRun(PositionEdits.data(), PositionEdits.size(),
-                         offsetof(TcmPlayerRec, PositionRatings), FieldKind::I8);
-    playerFields_.AddRun(SkillEdits.data(), SkillEdits.size(), offsetof(TcmPlayerRec, Skills),
-                         FieldKind::U8);
-    nonPlayerFields_ = {};
-    nonPlayerFields_.AddRun(NonPlayerAbilityEdits.data(), NonPlayerAbilityEdits.size(),
-                            offsetof(TcmNonPlayerRec, CurrentAbility), FieldKind::U16);
-    nonPlayerFields_.AddRun(NonPlayerAttributeEdits.data(), NonPlayerAttributeEdits.size(),
-                            offsetof(TcmNonPlayerRec, NonPlayerAttributes), FieldKind::U8);
-    for (TContractGroup* g : {&mainContract_, &secondContract_}) {
-        g->Fields = {};
-        g->Fields.AddRun(g->Amounts.data(), g->Amounts.size(), offsetof(TcmContractRec, Wage),
-                         FieldKind::I32);
-    }
-
     // Emptied first: a failed load may already have filled them.
     edNation->Clear();
     edSecondNation->Clear();

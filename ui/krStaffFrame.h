@@ -6,6 +6,8 @@
 #include "krStaff.h"
 #include "krVirtualFrame.h"
 
+#include <QHash>
+
 #include <array>
 #include <cstdint>
 
@@ -46,7 +48,6 @@ public:
     QLabel* edClub;
 
     // The part sheets' controls: built by InitControls, after a load.
-
     // Non-Player
     QLabel* edFormation = nullptr;
 
@@ -68,7 +69,7 @@ public:
     TDateEdit* edDateJoin2 = nullptr;
     TDateEdit* edDateLeave2 = nullptr;
 
-    // Filled by InitControls; entry k edits element k of its field group.
+    // Filled with the part sheets; entry k edits element k of its field group.
     std::array<TRxCalcEdit*, 8> MentalEdits{};
     std::array<TRxCalcEdit*, 5> PlayerAbilityEdits{};
     std::array<TRxCalcEdit*, 5> NonPlayerAbilityEdits{};
@@ -112,7 +113,8 @@ private:
     void BuildPrefSheet();
     void BuildContractSheet();
     TContractGroup BuildContractGroup(QWidget* parent, int number, const char* clubName);
-    void SetFocusOrder();
+    // `named`: the frame's controls by name.
+    void SetFocusOrder(const QHash<QString, QWidget*>& named);
     void BuildPartSheets();
 
     void ShowSheet(QWidget* sheet, bool visible);

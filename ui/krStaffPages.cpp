@@ -289,10 +289,9 @@ void TStaffFrame::BuildContractSheet() {
     edDateLeave2 = secondContract_.Expired;
 }
 
-void TStaffFrame::SetFocusOrder() {
+void TStaffFrame::SetFocusOrder(const QHash<QString, QWidget*>& named) {
     std::vector<QWidget*> order{StaffPages,     edDateOfBirth, edNation,
                                 edSecondNation, edIntA,        edIntG};
-    const QHash<QString, QWidget*> named = ChildrenByName(this);
     auto add = [&](const char* prefix, int n) {
         for (int k = 0; k < n; ++k)
             order.push_back(named.value(QString::fromLatin1(Numbered(prefix, k))));

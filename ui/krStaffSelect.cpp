@@ -6,14 +6,6 @@
 
 TStaffSelect* StaffSelect = nullptr;
 
-namespace {
-
-std::string_view DisplayName(int32_t person) {
-    return cmStaffs.DisplayNames[person];
-}
-
-} // namespace
-
 TStaffSelect::TStaffSelect(QWidget* parent)
     : TSelectForm(parent, "StaffSelect", "Select Staff", "Staff") {
     ItemsList->SetSource(DisplayNameLines(IndexMap));
@@ -40,5 +32,5 @@ int32_t TStaffSelect::RecordCount() const {
 }
 
 QString TStaffSelect::ChosenName(int32_t RecordIndex) const {
-    return ListText(DisplayName(RecordIndex));
+    return ListText(cmStaffs.DisplayNames[RecordIndex]);
 }

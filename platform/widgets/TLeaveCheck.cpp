@@ -51,9 +51,11 @@ std::optional<QPoint> WindowPosition(const QEvent* event) {
     }
 }
 
-} // namespace
-
-namespace {
+// The focused numeric edit while it may not be left, else nullptr.
+TRxCalcEdit* RefusingEdit() {
+    auto* edit = qobject_cast<TRxCalcEdit*>(QApplication::focusWidget());
+    return edit && edit->RefusesLeaving() ? edit : nullptr;
+}
 
 TLeaveCheck* current = nullptr;
 
@@ -77,8 +79,8 @@ bool TLeaveCheck::RefusesHandler(const QObject* sender) {
     const auto* button = qobject_cast<const QAbstractButton*>(sender);
     if (!button && !qobject_cast<const QAction*>(sender))
         return false;
-    auto* edit = qobject_cast<TRxCalcEdit*>(QApplication::focusWidget());
-    if (!edit || !edit->RefusesLeaving() || (button && edit->isAncestorOf(button)))
+    TRxCalcEdit* edit = RefusingEdit();
+    if (!edit || (button && edit->isAncestorOf(button)))
         return false;
     Refuse(edit);
     return true;
@@ -113,8 +115,8 @@ bool TLeaveCheck::RefusesInput(QObject* receiver, QEvent* event) {
             swallowRelease_ = false;
         return true;
     }
-    auto* edit = qobject_cast<TRxCalcEdit*>(QApplication::focusWidget());
-    if (!edit || !edit->RefusesLeaving()) {
+    TRxCalcEdit* edit = RefusingEdit();
+    if (!edit) {
         if (type == QEvent::MouseButtonPress)
             swallowRelease_ = false;
         return false;

@@ -1,7 +1,5 @@
 #include "TRxCalcEdit.h"
 
-#include "Dialogs.h"
-#include "Exceptions.h"
 #include "FormatFloat.h"
 #include "Guard.h"
 
@@ -77,33 +75,6 @@ public:
 private:
     TRxCalcEdit* edit_;
 };
-
-// A value inside [min, max], where min < max; any value without limits.
-double Clamped(double value, double min, double max) {
-    // A stored float that is no number at all shows as the lowest value allowed.
-    if (std::isnan(value))
-        return max > min ? min : 0;
-    if (max > min) {
-        if (value < min)
-            return min;
-        if (value > max)
-            return max;
-    }
-    return value;
-}
-
-// The text while editing: the number with its decimals and no grouping.
-QString Plain(double value, int decimals, bool zeroEmpty) {
-    if (value == 0 && zeroEmpty)
-        return QString();
-    return FormatFloat(
-        decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'#') : QStringLiteral("0"), value);
-}
-
-// The text shown otherwise: by the display pattern, if there is one.
-QString Displayed(double value, const QString& format, int decimals, bool zeroEmpty) {
-    return format.isEmpty() ? Plain(value, decimals, zeroEmpty) : FormatFloat(format, value);
-}
 
 } // namespace
 
@@ -218,7 +189,16 @@ bool TRxCalcEdit::IsAcceptableEdit(const QString& candidate) const {
 }
 
 double TRxCalcEdit::Clamp(double value) const {
-    return Clamped(value, minValue_, maxValue_);
+    // A stored float that is no number at all shows as the lowest value allowed.
+    if (std::isnan(value))
+        return maxValue_ > minValue_ ? minValue_ : 0;
+    if (maxValue_ > minValue_) {
+        if (value < minValue_)
+            return minValue_;
+        if (value > maxValue_)
+            return maxValue_;
+    }
+    return value;
 }
 
 bool TRxCalcEdit::TextInRange() const {
@@ -229,11 +209,15 @@ bool TRxCalcEdit::TextInRange() const {
 }
 
 QString TRxCalcEdit::PlainText(double value) const {
-    return Plain(value, decimalPlaces_, zeroEmpty_);
+    if (value == 0 && zeroEmpty_)
+        return QString();
+    return FormatFloat(decimalPlaces_ > 0 ? QStringLiteral("0.") + QString(decimalPlaces_, u'#')
+                                          : QStringLiteral("0"),
+                       value);
 }
 
 QString TRxCalcEdit::DisplayText() const {
-    return Displayed(value_, displayFormat_, decimalPlaces_, zeroEmpty_);
+    return displayFormat_.isEmpty() ? PlainText(value_) : FormatFloat(displayFormat_, value_);
 }
 
 void TRxCalcEdit::showEvent(QShowEvent* event) {

@@ -7,7 +7,8 @@
 
 // The numeric edit. The program's values are clamped silently into
 // [MinValue, MaxValue]; a typed value outside it is refused when the user
-// leaves the edit (TLeaveCheck, run by TApplication). MinValue == MaxValue means no limits.
+// leaves the edit (TLeaveCheck, run by TApplication). MinValue == MaxValue
+// means no limits.
 class TRxCalcEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(double MinValue READ MinValue WRITE SetMinValue)
@@ -19,8 +20,7 @@ class TRxCalcEdit : public QLineEdit {
     Q_PROPERTY(bool FormatOnEditing READ FormatOnEditing WRITE SetFormatOnEditing)
 
 public:
-    // Every setting at once, for an edit built already set up: its text is
-    // made once, not once per setting.
+    // Every setting at once, for an edit built already set up.
     struct TSettings {
         double MinValue = 0;
         double MaxValue = 0;
@@ -95,7 +95,6 @@ private:
     bool formatOnEditing_;
     double value_ = 0;
     QString acceptedText_; // the text before the edit being validated
-    bool editing_ = false;
-    bool written_ = false; // the text has been written in once // entered and not
-                           // yet left with an accepted value
+    bool editing_ = false; // entered and not yet left with an accepted value
+    bool written_ = false; // a text has been written in since the edit was built
 };
