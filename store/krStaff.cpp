@@ -145,19 +145,21 @@ int32_t TcmStaffs::PreferenceOf(const TcmStaffRec& r) const {
 
 void TcmStaffs::SaveItem(int32_t i) {
     const TcmStaffRec& r = Item(i);
-    TcmTable<TcmStaffRec>::SaveItem(i);
+    TPlannedWrite plan;
+    PlanItem(plan, i);
     if (const int32_t k = PlayerOf(r); k >= 0)
-        Players.SaveItem(k);
+        Players.PlanItem(plan, k);
     if (const int32_t k = NonPlayerOf(r); k >= 0)
-        NonPlayers.SaveItem(k);
+        NonPlayers.PlanItem(plan, k);
     if (const int32_t k = PreferenceOf(r); k >= 0)
-        cmPreferences.SaveItem(k);
+        cmPreferences.PlanItem(plan, k);
     // The contracts shown on the staff page are saved with the person.
     const auto person = static_cast<std::size_t>(i);
     if (person < MainContract.size() && cmContracts.Has(MainContract[person]))
-        cmContracts.SaveItem(MainContract[person]);
+        cmContracts.PlanItem(plan, MainContract[person]);
     if (person < SecondContract.size() && cmContracts.Has(SecondContract[person]))
-        cmContracts.SaveItem(SecondContract[person]);
+        cmContracts.PlanItem(plan, SecondContract[person]);
+    plan.Write();
 }
 
 void TcmStaffs::FindNames(std::string_view query, const std::function<void(int32_t)>& found) const {

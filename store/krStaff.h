@@ -91,7 +91,8 @@ public:
     // Display names and contract maps; needs names, staff and contracts loaded.
     void BuildIndexes();
     // Writes person i with the player part, non-player part, preference record
-    // and contracts that are theirs.
+    // and contracts that are theirs, or, when the file refuses any of them,
+    // none.
     void SaveItem(int32_t i);
 
     // The positions of a person's linked records, or -1 where there is none

@@ -62,12 +62,3 @@ void LoadTable(int32_t EntryPos, int32_t RecordSize, int32_t& DataOffset, int32_
     SeekEntry(EntryPos, offset, count, RecordSize);
     ReadRecords(offset, count, RecordSize, DataOffset, Count, resize, items);
 }
-
-void WriteRecord(int32_t DataOffset, int32_t RecordSize, int32_t Count, int32_t Index,
-                 const void* record) {
-    if (Index < 0 || Index >= Count)
-        throw ERangeError();
-    TFileStream& stream = Savegame();
-    stream.Seek(int64_t{DataOffset} + int64_t{Index} * RecordSize);
-    stream.Write(record, static_cast<std::size_t>(RecordSize));
-}

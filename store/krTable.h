@@ -1,6 +1,7 @@
 #pragma once
 
 #include "krCommon.h"
+#include "krPlannedWrite.h"
 #include "krRecordMemory.h"
 
 #include <cstdint>
@@ -19,10 +20,6 @@ void LoadTable(int32_t EntryPos, int32_t RecordSize, int32_t& DataOffset, int32_
 // DataOffset and Count take the new values only when that check has passed.
 void ReadRecords(int32_t offset, int32_t count, int32_t RecordSize, int32_t& DataOffset,
                  int32_t& Count, void* (*resize)(void* items, int32_t count), void* items);
-
-// Writes record Index back at DataOffset + Index * RecordSize with one write.
-void WriteRecord(int32_t DataOffset, int32_t RecordSize, int32_t Count, int32_t Index,
-                 const void* record);
 
 // The records of a table in file order.
 template <typename Rec> using TRecords = std::vector<Rec, TRecordAllocator<Rec>>;
@@ -43,8 +40,14 @@ public:
     explicit TcmTable(int32_t entryPos) : EntryPos(entryPos) {}
 
     void Load() { LoadTable(EntryPos, RecordSize, DataOffset, Count, &Resize, &Items); }
+    // Writes record Index back at DataOffset + Index * RecordSize with one write.
     void SaveItem(int32_t Index) {
-        WriteRecord(DataOffset, RecordSize, Count, Index, Items.data() + (Has(Index) ? Index : 0));
+        TPlannedWrite plan;
+        PlanItem(plan, Index);
+        plan.Write();
+    }
+    void PlanItem(TPlannedWrite& plan, int32_t Index) const {
+        plan.Add(DataOffset, RecordSize, Count, Index, Items.data());
     }
 
     bool Has(int64_t index) const { return index >= 0 && index < Count; }

@@ -355,12 +355,15 @@ void TMainForm::ClubFramebtListStaffClick() {
 void TMainForm::OpenAllNationsforManagementItemClick() {
     if (!Dialogs::Current().Confirm(ConfirmAllNations))
         return;
-    for (int32_t i = 0; i < cmNations.Count; ++i) {
-        TcmNationRec& nation = cmNations.Items[static_cast<size_t>(i)];
-        if (nation.ContinentIndex < 0)
-            continue;
-        if (nation.NumberOfStaff < ManageableStaffCount)
+    // Every nation is checked against the file before any count is raised:
+    // a refused run leaves the counts as they were, in memory and in the file.
+    TPlannedWrite plan;
+    for (int32_t i = 0; i < cmNations.Count; ++i)
+        if (cmNations.Items[static_cast<size_t>(i)].ContinentIndex >= 0)
+            cmNations.PlanItem(plan, i);
+    plan.Check();
+    for (TcmNationRec& nation : cmNations.Items)
+        if (nation.ContinentIndex >= 0 && nation.NumberOfStaff < ManageableStaffCount)
             nation.NumberOfStaff = ManageableStaffCount;
-        cmNations.SaveItem(i);
-    }
+    plan.Write();
 }

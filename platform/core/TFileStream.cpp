@@ -112,13 +112,32 @@ void TFileStream::ReadBuffer(void* buffer, size_t count) {
 }
 
 void TFileStream::Write(const void* buffer, size_t count) {
+    const TWriteBlock block{position_, buffer, count};
+    Write(std::span(&block, 1));
+}
+
+void TFileStream::Write(std::span<const TWriteBlock> blocks) {
+    CheckWrite(blocks);
+    for (const TWriteBlock& block : blocks)
+        WriteChecked(block);
+}
+
+void TFileStream::CheckWrite(std::span<const TWriteBlock> blocks) const {
+    if (blocks.empty())
+        return;
     const int64_t size = WritableSize();
-    if (position_ > size || static_cast<int64_t>(count) > size - position_)
-        throw EWriteError();
-    const auto* in = static_cast<const char*>(buffer);
+    for (const TWriteBlock& block : blocks)
+        if (block.Position < 0 || block.Position > size ||
+            block.Count > static_cast<uint64_t>(size - block.Position))
+            throw EWriteError();
+}
+
+void TFileStream::WriteChecked(const TWriteBlock& block) {
+    position_ = block.Position;
+    const auto* in = static_cast<const char*>(block.Data);
     size_t done = 0;
-    while (done < count) {
-        const ssize_t n = seam->Write(fd_, in + done, count - done, position_);
+    while (done < block.Count) {
+        const ssize_t n = seam->Write(fd_, in + done, block.Count - done, position_);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -16,6 +17,13 @@ public:
     // fstat of the open file and stat of a path: 0, or -1 with errno set.
     virtual int Status(int fd, struct stat& status);
     virtual int PathStatus(const std::string& path, struct stat& status);
+};
+
+// Count bytes from Data, to be written at Position.
+struct TWriteBlock {
+    int64_t Position;
+    const void* Data;
+    size_t Count;
 };
 
 // A stream on an existing file, opened for reading and writing and shared with
@@ -45,12 +53,20 @@ public:
     // file has been deleted, or when its name now stands for another file;
     // a file only renamed away takes the write.
     void Write(const void* buffer, size_t count);
+    // Writes every block at its position, in order, once all of them have
+    // passed Write's checks: a refused check writes none of them. A write
+    // that fails part-way is EWriteError, the blocks before it written.
+    void Write(std::span<const TWriteBlock> blocks);
+    // Those checks alone, of one look at the file: EWriteError unless every
+    // block lies inside the file and its name still stands for it.
+    void CheckWrite(std::span<const TWriteBlock> blocks) const;
 
     // Replaces the system calls of every stream; nullptr restores the real ones.
     static void SetSeam(TStreamSeam* seam);
 
 private:
     int64_t WritableSize() const;
+    void WriteChecked(const TWriteBlock& block);
 
     std::string fileName_;
     int fd_ = -1;

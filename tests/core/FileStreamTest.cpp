@@ -13,6 +13,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -187,6 +188,31 @@ TEST(FileStream, WritesInPlaceAndNeverLengthensTheFile) {
     s.Seek(8);
     EXPECT_EQ(MessageOf([&] { s.Write("xyz", 3); }), "Stream write error");
     EXPECT_EQ(file.Bytes(), "012ab56789") << "a refused write writes nothing";
+}
+
+// Several blocks go in together or not at all: one that does not fit keeps
+// the others out, however many before it would.
+TEST(FileStream, WritesSeveralBlocksOnlyWhenEveryOneFits) {
+    struct Case {
+        const char* what;
+        std::vector<TWriteBlock> blocks;
+        const char* after; // nullptr: refused
+    } cases[] = {
+        {"all inside", {{1, "ab", 2}, {8, "cd", 2}, {0, "x", 1}}, "xab34567cd"},
+        {"the last one a byte past the end", {{1, "ab", 2}, {4, "y", 1}, {9, "cd", 2}}, nullptr},
+        {"one wholly beyond the end", {{1, "ab", 2}, {11, "c", 1}, {4, "y", 1}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        TempSavegame file("0123456789");
+        TFileStream s(file.Path());
+        RecordingSeam seam;
+        const std::string result = c.after ? "(no error)" : "Stream write error";
+        EXPECT_EQ(MessageOf([&] { s.CheckWrite(c.blocks); }), result) << c.what;
+        EXPECT_TRUE(seam.Writes.empty()) << c.what << ": a check writes nothing";
+        EXPECT_EQ(MessageOf([&] { s.Write(c.blocks); }), result) << c.what;
+        EXPECT_EQ(file.Bytes(), c.after ? c.after : "0123456789") << c.what;
+        EXPECT_EQ(seam.Writes.size(), c.after ? c.blocks.size() : 0u) << c.what;
+    }
 }
 
 TEST(FileStream, AWriteTheSystemRefusesOrCutsShortIsAnError) {

@@ -225,25 +225,24 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfRecord, FailingWrite,
                              return name + (std::get<1>(info.param) ? "_CutShort" : "_Refused");
                          });
 
-// Another program shortens the file after the load: the record no longer
-// fits, so the write is refused whole and the file keeps the length it has.
+// Another program shortens the file after the load: a record no longer fits,
+// so the Save is refused whole, even where the records before it would fit,
+// and the file keeps the length it has.
 TEST_F(FaultInjection, ASaveIntoAFileShortenedSinceTheLoadIsRefusedAndGrowsNothing) {
     struct Case {
         const char* what;
         int page;
         int32_t record;
         std::function<int64_t()> cutAt; // the file's new length
-        size_t landed;                  // writes made before the refused one
     } cases[] = {
         {"the continent's last byte", Continent, 1,
-         [] { return cmContinents.DataOffset + 2 * 198 - 1; }, 0},
-        {"the nation's second half", Nation, 5, [] { return cmNations.DataOffset + 5 * 290 + 145; },
-         0},
-        {"the stadium's table", Stadium, 0, [] { return cmStadiums.DataOffset; }, 0},
+         [] { return cmContinents.DataOffset + 2 * 198 - 1; }},
+        {"the nation's second half", Nation, 5,
+         [] { return cmNations.DataOffset + 5 * 290 + 145; }},
+        {"the stadium's table", Stadium, 0, [] { return cmStadiums.DataOffset; }},
         {"the person's player part", Staff, 10,
-         [] { return cmStaffs.Players.DataOffset + 10 * 70 + 69; }, 1},
-        {"everything from the person on", Staff, 30, [] { return cmStaffs.DataOffset + 30 * 110; },
-         0},
+         [] { return cmStaffs.Players.DataOffset + 10 * 70 + 69; }},
+        {"everything from the person on", Staff, 30, [] { return cmStaffs.DataOffset + 30 * 110; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -256,12 +255,10 @@ TEST_F(FaultInjection, ASaveIntoAFileShortenedSinceTheLoadIsRefusedAndGrowsNothi
         RecordingSeam seam;
         Frames()[static_cast<size_t>(c.page)]->btUpdate->click();
         EXPECT_EQ(NewErrors(), QStringList{WriteError});
-        EXPECT_EQ(seam.Writes.size(), c.landed);
+        EXPECT_TRUE(seam.Writes.empty());
         const std::string after = file->Bytes();
         EXPECT_EQ(static_cast<int64_t>(after.size()), length);
-        if (c.landed == 0) {
-            EXPECT_TRUE(after == before);
-        }
+        EXPECT_TRUE(after == before);
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include "ModalWatcher.h"
 #include "QtDialogs.h"
+#include "RecordingSeam.h"
+#include "TListBox.h"
 #include "TRxCalcEdit.h"
 #include "krCityFrame.h"
+#include "krStaffFrame.h"
 #include "krStore.h"
 
 #include <QCoreApplication>
@@ -100,6 +103,67 @@ TEST_F(OnlyTheOpenedFile, SaveWritesOnlyIntoTheFileTheUserOpened) {
             EXPECT_TRUE(SameBytes(file->Bytes(), loaded)) << c.what << ": the copy is untouched";
         }
         std::remove(away.c_str());
+    }
+}
+
+// A person's Save writes all of their records or none: once the file cannot
+// take one of them, not even the person's own record goes in.
+TEST_F(OnlyTheOpenedFile, APersonsSaveThatTheFileCannotTakeWholeWritesNoneOfIt) {
+    constexpr int32_t p = 40;
+    World world = GenerateWorld(SmallWorld());
+    TcmStaffRec& person = world.Staff[p];
+    person.PlayerDataIndex = 70;
+    person.NonPlayerDataIndex = 20;
+    person.PreferencesIndex = 60;
+    person.InternationalCaps = 3;
+    for (TcmContractRec& c : world.Contracts)
+        if (c.StaffIndex == p)
+            c.StaffIndex = -1;
+    world.Contracts[10].StaffIndex = p;
+    world.Contracts[50].StaffIndex = p;
+
+    struct Case {
+        const char* what;
+        std::function<void(const TempSavegame&)> change;
+    } cases[] = {
+        // The player table is the file's last, so the person's own record,
+        // the non-player part, the preference and the contracts still fit.
+        {"shortened to end inside the person's player record",
+         [](const TempSavegame& f) { f.Truncate(cmStaffs.Players.DataOffset + 70 * 70 + 35); }},
+        {"a copy renamed over it", [](const TempSavegame& f) { f.ReplaceByCopy(); }},
+        {"deleted", [](const TempSavegame& f) { f.Delete(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartUp();
+        MainForm->show();
+        dialogs->calls.clear();
+        Load(world);
+        TStaffFrame* frame = MainForm->StaffFrame;
+        MainForm->MainPageControl->setCurrentWidget(MainForm->SheetStaff);
+        QTest::mouseClick(frame->btLoadAll, Qt::LeftButton);
+        frame->ItemsList->SetItemIndex(p);
+        emit frame->ItemsList->Click();
+        ASSERT_EQ(frame->ShownRecord(), p);
+        ASSERT_EQ(frame->edIntA->Value(), 3);
+        ASSERT_GE(cmStaffs.MainContract[p], 0);
+        ASSERT_GE(cmStaffs.SecondContract[p], 0);
+
+        c.change(*file);
+        const std::string open = OpenFileBytes();
+        const bool named = QFile::exists(QString::fromStdString(file->Path()));
+        const std::string atName = named ? file->Bytes() : std::string();
+        RecordingSeam seam;
+        frame->edIntA->SetValue(4);
+        QTest::mouseClick(frame->btUpdate, Qt::LeftButton);
+
+        EXPECT_EQ(Errors(), QStringList{"Stream write error."});
+        EXPECT_TRUE(seam.Writes.empty());
+        EXPECT_TRUE(SameBytes(OpenFileBytes(), open));
+        if (named) {
+            EXPECT_TRUE(SameBytes(file->Bytes(), atName)) << "the file at its name";
+        }
+        EXPECT_EQ(cmStaffs.Items[p].InternationalCaps, 4) << "what Save copied stays in memory";
     }
 }
 

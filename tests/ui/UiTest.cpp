@@ -22,6 +22,13 @@ void UiTest::SearchFor(TVirtualFrame* frame, const QString& text) {
     QTest::keyClick(frame->SearchEdit, Qt::Key_Return);
 }
 
+std::string UiTest::OpenFileBytes() {
+    std::string bytes(static_cast<size_t>(SavegameStream->Size()), '\0');
+    SavegameStream->Seek(0);
+    SavegameStream->ReadBuffer(bytes.data(), bytes.size());
+    return bytes;
+}
+
 ::testing::AssertionResult UiTest::SameBytes(const std::string& actual,
                                              const std::string& expected) {
     if (actual == expected)

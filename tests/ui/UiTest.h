@@ -79,10 +79,13 @@ protected:
     }
     // A savegame's bytes with record `index` of the table at `dataOffset` replaced.
     template <typename Rec>
-    static std::string WithRecord(std::string file, int32_t dataOffset, size_t index, const Rec& r) {
+    static std::string WithRecord(std::string file, int32_t dataOffset, size_t index,
+                                  const Rec& r) {
         file.replace(static_cast<size_t>(dataOffset) + index * sizeof r, sizeof r, Bytes(r));
         return file;
     }
+    // The bytes of the savegame the program has open, wherever its name now leads.
+    static std::string OpenFileBytes();
     // Equal files, or where they first differ (a whole savegame is too long to print).
     static ::testing::AssertionResult SameBytes(const std::string& actual,
                                                 const std::string& expected);
