@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -143,26 +144,33 @@ const TLocale Locales[] = {
 // byte reads as on its own there.
 struct TDefaultPage {
     const TLocale* locale = nullptr;
-    std::array<QChar, 256> alone{};
+    const std::array<QChar, 256>* alone = nullptr;
 };
 
 void UseLocale(TDefaultPage& page, const TLocale& locale) {
     if (page.locale == &locale)
         return;
-    if (std::strcmp(LocaleCodePage(QString::fromLatin1(locale.name)), locale.codePage) != 0)
-        Fault("%s chooses %s, not %s", locale.name,
-              LocaleCodePage(QString::fromLatin1(locale.name)), locale.codePage);
     ::setenv("LC_ALL", locale.name, 1);
     SetUpCodePages();
     page.locale = &locale;
-    for (int b = 0; b < 256; ++b) {
-        const char byte = static_cast<char>(b);
-        const QString one = DecodeDefault(std::string_view(&byte, 1));
-        if (one.size() != 1)
-            Fault("byte %02X alone reads as %lld characters in %s", b,
-                  static_cast<long long>(one.size()), locale.codePage);
-        page.alone[static_cast<size_t>(b)] = one[0];
+    // Read once per locale: setting the page up again gives the same converter.
+    static std::array<std::optional<std::array<QChar, 256>>, std::size(Locales)> alone;
+    std::optional<std::array<QChar, 256>>& chars = alone[static_cast<size_t>(&locale - Locales)];
+    if (!chars) {
+        if (std::strcmp(LocaleCodePage(QString::fromLatin1(locale.name)), locale.codePage) != 0)
+            Fault("%s chooses %s, not %s", locale.name,
+                  LocaleCodePage(QString::fromLatin1(locale.name)), locale.codePage);
+        chars.emplace();
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            const QString one = DecodeDefault(std::string_view(&byte, 1));
+            if (one.size() != 1)
+                Fault("byte %02X alone reads as %lld characters in %s", b,
+                      static_cast<long long>(one.size()), locale.codePage);
+            (*chars)[static_cast<size_t>(b)] = one[0];
+        }
     }
+    page.alone = &*chars;
 }
 
 // The characters of a text as the chart divides it: a lead byte with its
@@ -225,7 +233,7 @@ QString CheckDefault(std::string_view raw, const TDefaultPage& page) {
         if (expected >= 0 && ch != QChar(static_cast<char16_t>(expected)))
             Fault("byte %02X reads as U+%04X in %s, not U+%04X", b, ch.unicode(), locale.codePage,
                   expected);
-        if (ch != page.alone[b])
+        if (ch != (*page.alone)[b])
             Fault("byte %02X reads otherwise inside a text in %s", b, locale.codePage);
     }
     return text;
