@@ -160,11 +160,12 @@ TEST(CodePagesTest, ALeadByteThatEndsATextIsACharacterOfItsOwn) {
         SCOPED_TRACE(locale);
         const ScopedDefaultCodePage page(locale);
         const std::string cut = "A\x96", trail = "\x41";
-        EXPECT_EQ(DecodeDefault(cut + trail).size(), 2); // A and one character
+        const QString whole = DecodeDefault(cut + trail);
+        ASSERT_EQ(whole.size(), 2); // A and the pair's character
         const QString text = DecodeDefault(cut);
         ASSERT_EQ(text.size(), 2);
         EXPECT_EQ(text[0], u'A');
-        EXPECT_NE(text[1], DecodeDefault(cut + trail)[1]);
+        EXPECT_NE(text[1], whole[1]);
         EXPECT_EQ(text, DecodeDefault(cut + " ").chopped(1));
         EXPECT_EQ(DecodeDefault(trail), "A");
     }
