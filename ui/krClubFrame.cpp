@@ -170,6 +170,8 @@ void TClubFrame::ShowItem(int32_t ListIndex) {
     // A division that is none shows an empty label.
     auto division = [](const TcmClubCompRec& c) { return FieldView<26>(c.ShortName); };
     ShowReference(edDivision, btDivision, cmClubComps, r.DivisionIndex, division, QString());
+    // Joined as bytes: no trail byte of a double-byte code page lies below
+    // 0x40, so a lead byte that ends the name never takes the " (".
     ShowReference(
         edLastDivision, btLastDivision, cmClubComps, r.LastDivisionIndex,
         [&r](const TcmClubCompRec& c) {

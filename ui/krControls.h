@@ -59,7 +59,8 @@ std::string SavegameText(const QString& text);
 // of it.
 TListBoxModel::TLineSource DisplayNameLines(const std::vector<int32_t>& map);
 
-// Savegame text for the bold labels that name a referenced record (windows-1252).
+// Savegame text for the bold labels that name a referenced record: the code
+// page of the user's locale, single- or double-byte (DecodeDefault).
 QString ReferenceText(std::string_view raw);
 
 // A reference beside its jump button: with a record, its name and the

@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* CentralName = "windows-1250";
 
-// Opening an ICU converter is costly, so one of each is kept; single-byte
-// code pages carry no state between calls.
+// Opening an ICU converter is costly, so one of each is kept; stateless, so
+// that nothing of one text reaches the next.
 QStringDecoder& CentralDecoder() {
     static QStringDecoder decoder(CentralName, QStringConverter::Flag::Stateless);
     return decoder;
@@ -42,7 +42,16 @@ QString DecodeCentral(std::string_view raw) {
 }
 
 QString DecodeDefault(std::string_view raw) {
-    return DecodeWith(DefaultDecoder(), raw);
+    if (raw.empty())
+        return QString();
+    // A stateless decoder drops a lead byte left at the end without a trace;
+    // followed by a NUL, which is never a trail byte, it becomes the
+    // substitute, and the NUL its own character.
+    std::string ended(raw);
+    ended += '\0';
+    QString text = DecodeWith(DefaultDecoder(), ended);
+    text.chop(1);
+    return text;
 }
 
 QString Decode(TCodePage codePage, std::string_view raw) {

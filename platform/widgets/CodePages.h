@@ -5,14 +5,18 @@
 #include <string>
 #include <string_view>
 
-// The two single-byte code pages of the savegame's text.
+// The two code pages of the savegame's text.
 enum class TCodePage {
     Central, // windows-1250: record lists and name lines
-    Default  // the ANSI code page of the user's locale: bold labels that name
-             // a referenced record
+    Default  // the ANSI code page of the user's locale, single- or double-byte:
+             // bold labels that name a referenced record
 };
 
 QString DecodeCentral(std::string_view raw);
+// In a double-byte code page a lead byte and its trail byte make one
+// character; a lead byte that ends the text, as where a field's width cuts
+// a pair, reads as one before a byte that cannot follow it: the converter's
+// substitute.
 QString DecodeDefault(std::string_view raw);
 QString Decode(TCodePage codePage, std::string_view raw);
 

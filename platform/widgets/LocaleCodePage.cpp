@@ -11,17 +11,41 @@ bool OneOf(QLocale::Language language, std::initializer_list<QLocale::Language> 
     return std::find(languages.begin(), languages.end(), language) != languages.end();
 }
 
+struct TNamedScript {
+    const char* name;
+    QLocale::Script script;
+};
+
 // Qt reads no modifier of a glibc locale name, but "sr_RS@latin" is Serbian
-// in Latin letters.
+// in Latin letters, "ks_IN@devanagari" Kashmiri in Devanagari and
+// "tt_RU@iqtelif" Tatar in Latin letters.
+constexpr TNamedScript Modifiers[] = {
+    {"latin", QLocale::LatinScript},
+    {"cyrillic", QLocale::CyrillicScript},
+    {"devanagari", QLocale::DevanagariScript},
+    {"iqtelif", QLocale::LatinScript},
+};
+
+// glibc writes these locales in another script than Qt makes of their
+// language and territory (Serbian in Montenegro in Cyrillic, Sindhi in India
+// in Arabic letters).
+constexpr TNamedScript GlibcScripts[] = {
+    {"sr_ME", QLocale::CyrillicScript},
+    {"sd_IN", QLocale::ArabicScript},
+};
+
 QLocale::Script ScriptOf(const QString& localeName, const QLocale& locale) {
     const qsizetype at = localeName.indexOf(u'@');
     if (at >= 0) {
         const QString modifier = localeName.mid(at + 1).section(u'.', 0, 0);
-        if (modifier == QLatin1String("latin"))
-            return QLocale::LatinScript;
-        if (modifier == QLatin1String("cyrillic"))
-            return QLocale::CyrillicScript;
+        for (const TNamedScript& m : Modifiers)
+            if (modifier == QLatin1String(m.name))
+                return m.script;
     }
+    const QString name = localeName.section(u'@', 0, 0).section(u'.', 0, 0);
+    for (const TNamedScript& g : GlibcScripts)
+        if (name == QLatin1String(g.name))
+            return g.script;
     return locale.script();
 }
 
@@ -63,6 +87,17 @@ const char* LocaleCodePage(const QString& localeName) {
         return "windows-1255";
     case QLocale::ArabicScript:
         return "windows-1256";
+    case QLocale::ThaiScript:
+        return "windows-874";
+    // The four double-byte ones.
+    case QLocale::JapaneseScript:
+        return "windows-932";
+    case QLocale::SimplifiedHanScript:
+        return "windows-936";
+    case QLocale::KoreanScript:
+        return "windows-949";
+    case QLocale::TraditionalHanScript:
+        return "windows-950";
     default:
         return "windows-1252";
     }

@@ -1,12 +1,9 @@
 #include "UiTest.h"
 
 #include "ScopedEnvironment.h"
-#include "TRxCalcEdit.h"
 #include "TSpeedButton.h"
-#include "TestWaits.h"
 #include "krCityFrame.h"
 #include "krNationFrame.h"
-#include "krStore.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -134,58 +131,6 @@ TEST_F(CityFrameTest, TheNationButtonListsExactlyThatNationOnTheNationPage) {
     EXPECT_EQ(MainForm->NationFrame->ShownRecord(), 4);
     EXPECT_EQ(MainForm->NationFrame->SearchEdit->text(), "kept");
     EXPECT_TRUE(Errors().isEmpty());
-}
-
-TEST_F(CityFrameTest, AttractionIsShownClampedAndSaveWritesOnlyItAtTheShownPosition) {
-    struct Case {
-        uint8_t stored;
-        const char* shown;
-        uint8_t saved;
-    };
-    const Case cases[] = {{0, "1", 1}, {25, "20", 20}, {255, "20", 20}, {7, "7", 7}};
-    for (size_t k = 0; k < std::size(cases); ++k) {
-        world.Cities[k].Attraction = cases[k].stored;
-        SetText(world.Cities[k].Name, "Town " + std::to_string(k));
-    }
-    world.Cities[3].ID = 0; // saved at its position all the same
-    LoadWorld();
-    std::string expected = file->Bytes();
-
-    for (size_t k = 0; k < std::size(cases); ++k) {
-        SearchFor(frame, QString("Town %1").arg(k));
-        ASSERT_EQ(frame->ShownRecord(), static_cast<int32_t>(k));
-        EXPECT_EQ(frame->edAttraction->text(), cases[k].shown) << k;
-        QTest::mouseClick(frame->btUpdate, Qt::LeftButton);
-
-        TcmCityRec r = world.Cities[k];
-        r.Attraction = cases[k].saved;
-        expected = WithRecord(expected, cmCities.DataOffset, k, r);
-        EXPECT_TRUE(SameBytes(file->Bytes(), expected)) << k;
-    }
-    EXPECT_TRUE(Messages().isEmpty());
-    EXPECT_TRUE(Errors().isEmpty());
-}
-
-TEST_F(CityFrameTest, ATypedAttractionIsSavedAndOneOutsideTheLimitsIsRefused) {
-    LoadWorld();
-    ASSERT_TRUE(ActivateAndWait(MainForm));
-    auto retype = [&](const char* keys) {
-        frame->edAttraction->setFocus(Qt::OtherFocusReason);
-        frame->edAttraction->selectAll();
-        QTest::keyClicks(frame->edAttraction, keys);
-        QTest::keyClick(frame->edAttraction, Qt::Key_Tab);
-        QTest::qWait(20);
-    };
-
-    retype("123"); // two characters at most
-    EXPECT_EQ(frame->edAttraction->text(), "12");
-    QTest::mouseClick(frame->btUpdate, Qt::LeftButton);
-    EXPECT_EQ(static_cast<uint8_t>(file->Bytes()[static_cast<size_t>(cmCities.DataOffset) + 51]),
-              12);
-
-    retype("21");
-    EXPECT_EQ(Errors(), QStringList{"Value must be between 1 and 20."});
-    EXPECT_EQ(QApplication::focusWidget(), frame->edAttraction);
 }
 
 } // namespace

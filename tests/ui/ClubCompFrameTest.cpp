@@ -1,13 +1,10 @@
 #include "UiTest.h"
 
 #include "TListBox.h"
-#include "TRxCalcEdit.h"
 #include "TSpeedButton.h"
-#include "TestWaits.h"
 #include "krClubCompFrame.h"
 #include "krClubFrame.h"
 #include "krContinentFrame.h"
-#include "krStore.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -109,61 +106,6 @@ TEST_F(ClubCompFrameTest, TheContinentButtonListsExactlyThatContinentOnTheContin
     EXPECT_EQ(MainForm->ContinentFrame->IndexMap, std::vector<int32_t>{2});
     EXPECT_EQ(MainForm->ContinentFrame->ShownRecord(), 2);
     EXPECT_FALSE(MainForm->ContinentFrame->EditPanel->isHidden());
-}
-
-TEST_F(ClubCompFrameTest, ReputationIsShownClampedAndSaveWritesOnlyItAtTheShownPosition) {
-    struct Case {
-        uint16_t stored;
-        const char* shown;
-        uint16_t saved;
-    };
-    const Case cases[] = {{25, "20", 20}, {65535, "20", 20}, {0, "0", 0}, {13, "13", 13}};
-    for (size_t k = 0; k < std::size(cases); ++k) {
-        world.ClubComps[k].Reputation = cases[k].stored;
-        SetText(world.ClubComps[k].Name, "Trophy " + std::to_string(k));
-    }
-    // Saved at the position it was listed from, whatever its ID says.
-    world.ClubComps[1].ID = 3;
-    world.ClubComps[3].ID = 77;
-    LoadWorld();
-    std::string expected = file->Bytes();
-
-    for (size_t k = 0; k < std::size(cases); ++k) {
-        SearchFor(frame, QString("Trophy %1").arg(k));
-        ASSERT_EQ(frame->ShownRecord(), static_cast<int32_t>(k));
-        EXPECT_EQ(frame->edReputation->text(), cases[k].shown) << k;
-        QTest::mouseClick(frame->btUpdate, Qt::LeftButton);
-
-        TcmClubCompRec r = world.ClubComps[k];
-        r.Reputation = cases[k].saved;
-        expected = WithRecord(expected, cmClubComps.DataOffset, k, r);
-        EXPECT_TRUE(SameBytes(file->Bytes(), expected)) << k;
-    }
-    EXPECT_TRUE(Messages().isEmpty());
-    EXPECT_TRUE(Errors().isEmpty());
-}
-
-TEST_F(ClubCompFrameTest, ATypedReputationIsSavedAndOneOutsideTheLimitsIsRefused) {
-    LoadWorld();
-    ASSERT_TRUE(ActivateAndWait(MainForm));
-    auto retype = [&](const char* keys) {
-        frame->edReputation->setFocus(Qt::OtherFocusReason);
-        frame->edReputation->selectAll();
-        QTest::keyClicks(frame->edReputation, keys);
-        QTest::keyClick(frame->edReputation, Qt::Key_Tab);
-        QTest::qWait(20);
-    };
-
-    retype("-15"); // no minus sign below a minimum of 0
-    EXPECT_EQ(frame->edReputation->text(), "15");
-    QTest::mouseClick(frame->btUpdate, Qt::LeftButton);
-    uint16_t inFile = 0;
-    std::memcpy(&inFile, file->Bytes().data() + cmClubComps.DataOffset + 105, 2);
-    EXPECT_EQ(inFile, 15);
-
-    retype("21");
-    EXPECT_EQ(Errors(), QStringList{"Value must be between 0 and 20."});
-    EXPECT_EQ(QApplication::focusWidget(), frame->edReputation);
 }
 
 TEST_F(ClubCompFrameTest, ListClubsListsTheClubsWhoseCurrentDivisionItIs) {

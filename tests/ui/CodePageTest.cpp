@@ -1,6 +1,7 @@
 // Savegame text from 0x80 up on every page: lists, name lines, drop-down
 // items and picker entries read it as windows-1250, the bold labels that name
-// a referenced record in the default code page (windows-1252 for the C locale).
+// a referenced record in the default code page (windows-1252 for the C locale,
+// the double-byte Shift-JIS for a Japanese one).
 #include "UiTest.h"
 
 #include "ScopedEnvironment.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -203,6 +205,77 @@ TEST_F(CodePageTest, ATypedTextFindsTheRecordWhoseBytesItEncodes) {
         EXPECT_EQ(s.frame->IndexMap.front(), 0);
     }
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+// Under a Japanese locale the bold labels read Shift-JIS: a lead byte and the
+// byte after it make one character, also where that byte is ASCII's.
+class DoubleByteCodePageTest : public UiTest {
+protected:
+    ScopedEnvironment locale{"LC_ALL", "ja_JP.UTF-8"};
+    World world = GenerateWorld(SmallWorld());
+};
+
+TEST_F(DoubleByteCodePageTest, BoldLabelsReadALeadAndATrailByteAsOneCharacter) {
+    SetText(world.Continents[0].Name, "\x83\x41\x83\x57\x83\x41"); // アジア
+    TcmNationRec& japan = world.Nations[0];
+    SetText(japan.Name, "\x93\xFA\x96\x7B\x8D\x91"); // 日本国
+    SetText(japan.ShortName, "\x93\xFA\x96\x7B");    // 日本
+    japan.ContinentIndex = 0;
+    japan.CapitalCityIndex = 0;
+    // The field's width (26 bytes) ends between the lead and the trail byte of 日.
+    std::memcpy(world.Nations[1].ShortName, "ABCDEFGHIJKLMNOPQRSTUVWXY\x93\xFA", 27);
+    SetText(world.Cities[0].Name, "\x93\x8C\x8B\x9E"); // 東京
+    world.Cities[0].NationIndex = 0;
+    world.Cities[1].NationIndex = 1;
+    TcmClubCompRec& league = world.ClubComps[0];
+    SetText(league.ShortName, "J\x83\x8A\x81\x5B\x83\x4F"); // Jリーグ
+    league.NationIndex = 0;
+    league.ContinentIndex = 0;
+    TcmClubRec& club = world.Clubs[0];
+    SetText(club.ShortName, "\x8E\xAD\x93\x87"); // 鹿島
+    club.NationIndex = 0;
+    club.DivisionIndex = 0;
+    club.LastDivisionIndex = 0;
+    club.LastPosition = 3;
+    world.Staff[0].ClubIndex = 0;
+    world.Staff[0].JobIndex = 5;
+    world.Staff[0].SquadIndex = 1;
+    Load(world);
+    ASSERT_TRUE(Errors().isEmpty());
+    for (TVirtualFrame* frame : Frames())
+        QTest::mouseClick(frame->btLoadAll, Qt::LeftButton); // shows record 0
+    ASSERT_TRUE(Errors().isEmpty());
+
+    const auto* cities = MainForm->CityFrame;
+    const auto* nations = MainForm->NationFrame;
+    const auto* clubs = MainForm->ClubFrame;
+    const auto* comps = MainForm->ClubCompFrame;
+    const struct {
+        const char* where;
+        QString shown;
+        const char* expected; // UTF-8
+    } rows[] = {
+        {"city line (windows-1250)", cities->ItemsList->LineText(0), "“Ś‹ž"},
+        {"city's nation", cities->edNation->text(), "日本"},
+        {"nation's continent", nations->edContinent->text(), "アジア"},
+        {"nation's capital", nations->edCity->text(), "東京"},
+        {"club's nation", clubs->edNation->text(), "日本国"},
+        {"club's division", clubs->edDivision->text(), "Jリーグ"},
+        {"club's last division", clubs->edLastDivision->text(), "Jリーグ (3)"},
+        {"person's club line", MainForm->StaffFrame->edClub->text(),
+         "鹿島 / Manager / Senior Squad"},
+        {"competition's nation", comps->edNation->text(), "日本国"},
+        {"competition's continent", comps->edContinent->text(), "アジア"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.shown, QString::fromUtf8(row.expected)) << row.where;
+
+    // The cut character leaves a sign of its own behind the 25 that fit.
+    MainForm->CityFrame->ShowItem(1);
+    const QString cut = cities->edNation->text();
+    EXPECT_EQ(cut.size(), 26);
+    EXPECT_TRUE(cut.startsWith("ABCDEFGHIJKLMNOPQRSTUVWXY")) << cut.toStdString();
+    EXPECT_FALSE(cut.contains(QString::fromUtf8("日")));
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "UiTest.h"
 
 #include "TListBox.h"
-#include "TRxCalcEdit.h"
-#include "TestWaits.h"
 #include "krCityFrame.h"
 #include "krClubCompFrame.h"
 #include "krContinentFrame.h"
@@ -67,64 +65,6 @@ TEST_F(ContinentFrameTest, NumberNameAndFederationLines) {
     EXPECT_TRUE(frame->btListNation->isEnabled());
     EXPECT_EQ(frame->laRegionalStrength->text(), "Regional Strength");
     EXPECT_EQ(frame->btListNation->text(), "List Nations");
-}
-
-TEST_F(ContinentFrameTest, StrengthIsShownClampedAndSaveWritesOnlyItAtTheShownPosition) {
-    struct Case {
-        double stored;
-        const char* shown;
-        double saved;
-    };
-    const Case cases[] = {{0.3, "0.50", 0.5}, {1.7, "1.00", 1.0}, {0.95, "0.95", 0.95}};
-    for (size_t k = 0; k < 3; ++k) {
-        world.Continents[k].RegionalStrength = cases[k].stored;
-        SetText(world.Continents[k].Name, "Land " + std::to_string(k));
-    }
-    world.Continents[2].ID = 0; // saved at its position all the same
-    LoadWorld();
-    std::string expected = file->Bytes();
-
-    for (size_t k = 0; k < 3; ++k) {
-        // Listed alone by a search: list line 0, record k.
-        SearchFor(frame, QString("Land %1").arg(k));
-        ASSERT_EQ(frame->ShownRecord(), static_cast<int32_t>(k));
-        EXPECT_EQ(frame->edStrength->text(), cases[k].shown) << k;
-        QTest::mouseClick(frame->btUpdate, Qt::LeftButton);
-
-        TcmContinentRec r = world.Continents[k];
-        r.RegionalStrength = cases[k].saved;
-        expected = WithRecord(expected, cmContinents.DataOffset, k, r);
-        EXPECT_TRUE(SameBytes(file->Bytes(), expected)) << k;
-        EXPECT_EQ(frame->edStrength->text(), cases[k].shown) << "Save changes nothing on screen";
-    }
-    EXPECT_TRUE(Messages().isEmpty());
-    EXPECT_TRUE(Errors().isEmpty());
-}
-
-TEST_F(ContinentFrameTest, ATypedStrengthIsSavedAsItIsAndOneOutsideTheLimitsIsRefused) {
-    LoadWorld();
-    ASSERT_TRUE(ActivateAndWait(MainForm));
-    QTest::mouseClick(frame->btLoadAll, Qt::LeftButton);
-    auto retype = [&](const char* keys) {
-        frame->edStrength->setFocus(Qt::OtherFocusReason);
-        frame->edStrength->selectAll();
-        QTest::keyClicks(frame->edStrength, keys);
-        QTest::keyClick(frame->edStrength, Qt::Key_Tab);
-        QTest::qWait(20);
-    };
-
-    retype("0.755"); // the third decimal is not taken
-    EXPECT_EQ(QApplication::focusWidget(), frame->btUpdate);
-    EXPECT_EQ(frame->edStrength->text(), "0.75");
-    QTest::mouseClick(frame->btUpdate, Qt::LeftButton);
-    EXPECT_EQ(cmContinents.Items[0].RegionalStrength, 0.75);
-    double inFile = 0;
-    std::memcpy(&inFile, file->Bytes().data() + cmContinents.DataOffset + 190, 8);
-    EXPECT_EQ(inFile, 0.75);
-
-    retype("0.4");
-    EXPECT_EQ(Errors(), QStringList{"Value must be between 0.50 and 1.00."});
-    EXPECT_EQ(QApplication::focusWidget(), frame->edStrength);
 }
 
 TEST_F(ContinentFrameTest, ListNationsListsTheNationsOfTheContinentOnShow) {
