@@ -168,7 +168,6 @@ TEST_F(LoadMemory, DisjointTablesFillingTheFileLoadWhole) {
             Pattern(static_cast<std::size_t>(share / e.recordSize * e.recordSize), e.entry);
     TempSavegame file(b);
     LoadAllCollections(file.Path());
-    const std::string bytes = b.Build();
     EachFixedTable([&](int entry, const auto& table) {
         const std::string& data = b.Entry(entry).Data;
         ASSERT_EQ(int64_t{table.Count} * table.RecordSize, static_cast<int64_t>(data.size()))
