@@ -1,5 +1,7 @@
 #include "FuzzSavegame.h"
 
+#include "HeapPeak.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -176,6 +178,7 @@ void LoadAndCheck(const MemoryFile& file, const Layout& layout) {
     StoreMessage = [](const std::string&) {};
     CloseSavegame();
     CreateCollections();
+    const HeapPeak heap;
     if (!Expected([&] { OpenSavegame(file.Path()); }))
         Fault("the input's file could not be opened");
 
@@ -206,24 +209,49 @@ void LoadAndCheck(const MemoryFile& file, const Layout& layout) {
     };
     if (steps.size() != CollectionLoads.size())
         Fault("the load sequence has %zu steps, not %zu", CollectionLoads.size(), steps.size());
+    // The record bytes that all tables hold: in a genuine savegame every byte
+    // belongs to one table at most, so they never exceed the file's length.
+    auto heldBytes = [&steps] {
+        int64_t held = 0;
+        for (const std::vector<Table>& step : steps)
+            for (const Table& t : step)
+                held += int64_t{t.count} * t.recordSize;
+        return held;
+    };
     for (size_t s = 0; s < steps.size(); ++s) {
+        int64_t held = heldBytes();
         const bool loaded = Expected(CollectionLoads[s]);
-        // A step owes every table up to the first one it may refuse.
+        // A step owes every table up to the first one it may refuse: one
+        // that does not lie inside the file, or that the bytes the tables
+        // before it hold leave no room for.
         bool owed = true;
         for (const Table& t : steps[s]) {
             const std::optional<int64_t> count = layout.MustLoad(t.entry, t.recordSize);
-            if (!count) {
+            if (!count || held + *count * t.recordSize > layout.FileSize()) {
                 owed = false;
                 break;
             }
+            held += *count * t.recordSize;
             if (t.count != *count)
                 Fault("%s: %d records loaded of the %lld the file holds", t.name, t.count,
                       static_cast<long long>(*count));
         }
         if (owed && !loaded)
             Fault("%s: the load stopped though its tables lie inside the file", steps[s][0].name);
+        if (heldBytes() > layout.FileSize())
+            Fault("%s: the tables hold %lld record bytes of a file of %lld", steps[s][0].name,
+                  static_cast<long long>(heldBytes()), static_cast<long long>(layout.FileSize()));
     }
     const bool indexed = Expected([] { cmStaffs.BuildIndexes(); });
+    // What a load may take: records of no more than the file's bytes; for
+    // each person (110 of those bytes) a display name of at most 158 bytes,
+    // whose text may take twice that and half as much again while it grows,
+    // and 12 bytes of name ends and contract maps; a little for any input.
+    constexpr int64_t HeapPerInputByte = 5;
+    constexpr int64_t HeapForAnyInput = int64_t{1} << 20;
+    if (heap.Added() > HeapPerInputByte * layout.FileSize() + HeapForAnyInput)
+        Fault("the load took %lld heap bytes for an input of %lld",
+              static_cast<long long>(heap.Added()), static_cast<long long>(layout.FileSize()));
 
     const std::string bytes = file.Bytes();
     ForEachTable([&](const char* name, int entry, auto& table) {

@@ -120,7 +120,9 @@ template <typename F> void ForEachTable(F&& f) {
 
 // Fresh collections, then the load sequence on the file with no write
 // allowed, each step taken whatever the one before it did (every table reads
-// its own entry only), then BuildIndexes. Checks what the screens rely on
+// its own entry only), then BuildIndexes. Checks that the tables together
+// never hold more record bytes than the file has and that the load's memory
+// stays within a small multiple of the input, and what the screens rely on
 // afterwards: every table holds Count records copied from where its entry
 // places them, and the contract maps point at contracts.
 void LoadAndCheck(const MemoryFile& file, const Layout& layout);

@@ -1,8 +1,9 @@
 // fuzz_store_corpus DIR: writes the fuzzers' seed inputs into DIR. Small
 // generated worlds, and variants of one of them damaged where the store has
 // to refuse or survive: short files, wrong headers, directory entries that
-// point past the end, overlap or leave the format, a contract file that is
-// missing, elsewhere or malformed, huge counts and links outside their tables.
+// point past the end, overlap (all of them on the same bytes, too) or leave
+// the format, a contract file that is missing, elsewhere or malformed, huge
+// counts and links outside their tables.
 #include "WorldGenerator.h"
 
 #include <cstdio>
@@ -137,6 +138,18 @@ void Entries(Corpus& c, const SavegameBuilder& base) {
         b.Entry(Slot::Players).Offset = base.DataOffsetOf(Slot::NonPlayers);
         b.Entry(Slot::Preferences).Offset = base.DataOffsetOf(Slot::Staff) + 3;
         b.Entry(Slot::Contracts).Offset = base.DataOffsetOf(Slot::Staff);
+    });
+    // Every table on the same bytes: each lies inside the file, together
+    // they would hold many times its length.
+    c.Vary("entries-all-alike", base, [&](SavegameBuilder& b) {
+        const uint32_t first = base.DataOffsetOf(Slot::Continents);
+        for (int slot : {Slot::Continents, Slot::Officials, Slot::FirstNames, Slot::SecondNames,
+                         Slot::CommonNames, Slot::Cities, Slot::Clubs, Slot::Contracts,
+                         Slot::ClubComps, Slot::Nations, Slot::Stadiums, Slot::Staff,
+                         Slot::Preferences, Slot::NonPlayers, Slot::Players}) {
+            b.Entry(slot).Offset = first;
+            b.Entry(slot).Size = end - first;
+        }
     });
     c.Vary("directory-short", base, [](SavegameBuilder& b) {
         b.Entries.erase(Slot::Players);

@@ -1,5 +1,7 @@
 #include "krCommon.h"
 
+#include "krLoadBudget.h"
+
 #include <cmath>
 #include <vector>
 
@@ -14,6 +16,7 @@ TFileStream& Savegame() {
 
 void OpenSavegame(const std::string& FileName) {
     SavegameStream.reset();
+    LoadBudget.Begin();
     SavegameStream = std::make_unique<TFileStream>(FileName);
 }
 

@@ -24,7 +24,8 @@ extern std::unique_ptr<TFileStream> SavegameStream;
 TFileStream& Savegame();
 
 // Opens an existing savegame for reading and writing, releasing a stream an
-// earlier attempt left open first, so that at most one is ever held.
+// earlier attempt left open first, so that at most one is ever held. Each
+// call begins a load attempt with a budget of its own (krLoadBudget).
 void OpenSavegame(const std::string& FileName);
 void CloseSavegame();
 

@@ -6,8 +6,28 @@
 
 namespace {
 
+// Memory mapped apart from the heap has no guard zones around it, and a
+// memory checker takes its fresh pages for written bytes: under a sanitizer
+// every array comes from the heap, so that the checks see the arrays of a
+// real savegame's size too.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool MapLargeArrays = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool MapLargeArrays = false;
+#else
+constexpr bool MapLargeArrays = true;
+#endif
+#else
+constexpr bool MapLargeArrays = true;
+#endif
+
 // Below this an array comes from the ordinary heap: its pages are few.
 constexpr std::size_t LargeArray = std::size_t{1} << 20;
+
+bool Mapped(std::size_t bytes) {
+    return MapLargeArrays && bytes >= LargeArray;
+}
 
 std::size_t PageSize() {
     static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
@@ -21,7 +41,7 @@ std::size_t PageRounded(std::size_t bytes) {
 } // namespace
 
 void* AllocateRecords(std::size_t bytes) {
-    if (bytes < LargeArray)
+    if (!Mapped(bytes))
         return ::operator new(bytes);
     void* memory = ::mmap(nullptr, PageRounded(bytes), PROT_READ | PROT_WRITE,
                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
@@ -31,7 +51,7 @@ void* AllocateRecords(std::size_t bytes) {
 }
 
 void FreeRecords(void* memory, std::size_t bytes) noexcept {
-    if (bytes < LargeArray)
+    if (!Mapped(bytes))
         ::operator delete(memory);
     else
         ::munmap(memory, PageRounded(bytes));

@@ -1,5 +1,7 @@
 #include "krTable.h"
 
+#include "krLoadBudget.h"
+
 #include <cstring>
 
 namespace {
@@ -34,6 +36,7 @@ void ReadRecords(int32_t offset, int32_t count, int32_t RecordSize, int32_t& Dat
     // cannot matter.
     if (count == 0) {
         resize(items, 0);
+        LoadBudget.Release(items);
         DataOffset = offset;
         Count = 0;
         return;
@@ -42,9 +45,13 @@ void ReadRecords(int32_t offset, int32_t count, int32_t RecordSize, int32_t& Dat
         throw ERangeError();
     TFileStream& stream = Savegame();
     const int64_t bytes = int64_t{count} * RecordSize;
-    // A count the file cannot hold fails before anything is allocated for it.
-    if (int64_t{offset} + bytes > stream.Size())
+    const int64_t length = stream.Size();
+    // A count the file cannot hold fails before anything is allocated for
+    // it: first as a file cut short, then as records that other tables of
+    // this load already hold.
+    if (int64_t{offset} + bytes > length)
         throw EReadError();
+    LoadBudget.Charge(items, bytes, length);
     void* data = resize(items, count);
     DataOffset = offset;
     Count = count;

@@ -61,10 +61,12 @@ public:
     }
 
 protected:
-    // New memory, nothing of an earlier load copied into it.
+    // New memory for the read to fill, nothing of an earlier load copied
+    // into it. Items keeps its own allocator through the swap, so that any
+    // later growth of it is zeros.
     static void* Resize(void* items, int32_t count) {
         auto& vec = *static_cast<TRecords<Rec>*>(items);
-        TRecords<Rec>(static_cast<std::size_t>(count)).swap(vec);
+        TRecords<Rec>(static_cast<std::size_t>(count), TRecordAllocator<Rec>::ForRead()).swap(vec);
         return vec.data();
     }
 };

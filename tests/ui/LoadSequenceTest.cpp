@@ -10,6 +10,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 namespace {
@@ -230,13 +232,33 @@ TEST_F(LoadSequence, ARefusedContractFileIsReportedAndTheLoadGoesOn) {
 
 TEST_F(LoadSequence, AFailedLoadLeavesThePagesHiddenAndALaterOneLoadsAfresh) {
     const World world = GenerateWorld(SmallWorld());
-    SavegameBuilder broken = world.Builder();
-    broken.Entries[Slot::Staff].Size = 0x7FFFFF00u;
-    TempSavegame bad(broken);
-    LoadFile(bad.Path());
-    EXPECT_EQ(Errors(), QStringList{"Stream read error."});
-    EXPECT_EQ(MainForm->StatusText(), "Loading Staff...");
-    ExpectNotLoaded();
+    const SavegameBuilder good = world.Builder();
+    const uint32_t length = static_cast<uint32_t>(good.Build().size());
+    struct Case {
+        const char* what;
+        std::function<void(EmbeddedFile&)> spoil;
+        QString error;
+    } cases[] = {
+        {"a staff table past the end of the file",
+         [](EmbeddedFile& staff) { staff.Size = 0x7FFFFF00u; }, "Stream read error."},
+        // Inside the file, but more than the bytes the tables before it leave.
+        {"a staff table of the whole file",
+         [&](EmbeddedFile& staff) {
+             staff.Offset = 0;
+             staff.Size = length;
+         },
+         "Out of memory."},
+    };
+    for (const Case& c : cases) {
+        SavegameBuilder broken = good;
+        c.spoil(broken.Entries[Slot::Staff]);
+        TempSavegame bad(broken);
+        const qsizetype before = Errors().size();
+        LoadFile(bad.Path());
+        EXPECT_EQ(Errors().mid(before), QStringList{c.error}) << c.what;
+        EXPECT_EQ(MainForm->StatusText(), "Loading Staff...") << c.what;
+        ExpectNotLoaded();
+    }
 
     Load(world);
     EXPECT_FALSE(MainForm->MainPageControl->isHidden());
