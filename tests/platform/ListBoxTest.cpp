@@ -199,6 +199,62 @@ TEST_F(ListBoxTest, ALongListPagesScrollsAndClicksByWholeLines) {
     EXPECT_EQ(list.verticalScrollBar()->value(), 0);
 }
 
+// A list filled again shows its first line, however it was scrolled and
+// however the fill went: in one update, cleared before it, line by line, or
+// while the list was hidden.
+TEST_F(ListBoxTest, AListFilledAgainShowsItsFirstLine) {
+    const std::string wide = "a last line far wider than the list, so that it scrolls sideways";
+    auto lines = [&](int n) {
+        for (int i = 0; i < n - 1; ++i)
+            list.AddLine("line " + std::to_string(i));
+        list.AddLine(wide);
+    };
+    const std::pair<const char*, std::function<void()>> fills[] = {
+        {"cleared in its update",
+         [&] {
+             const TListBox::Update update(&list);
+             list.Clear();
+             lines(1000);
+         }},
+        {"cleared before its update",
+         [&] {
+             list.Clear();
+             const TListBox::Update update(&list);
+             lines(1000);
+         }},
+        {"line by line", [&] { list.Clear(), lines(300); }},
+        {"hidden meanwhile",
+         [&] {
+             list.hide();
+             list.Clear();
+             {
+                 const TListBox::Update update(&list);
+                 lines(1000);
+             }
+             list.show();
+         }},
+    };
+    for (const auto& [how, fill] : fills) {
+        list.Clear();
+        {
+            const TListBox::Update update(&list);
+            lines(1000);
+        }
+        list.setFocus();
+        list.SetItemIndex(0);
+        QTest::keyClick(&list, Qt::Key_End);
+        list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
+        ASSERT_GT(list.verticalScrollBar()->value(), 0) << how;
+        ASSERT_GT(list.horizontalScrollBar()->value(), 0) << how;
+        fill();
+        QTest::qWait(1);
+        EXPECT_EQ(list.verticalScrollBar()->value(), 0) << how;
+        EXPECT_EQ(list.horizontalScrollBar()->value(), 0) << how;
+        EXPECT_EQ(list.indexAt(QPoint(1, 1)).row(), 0) << how;
+        EXPECT_EQ(list.ItemIndex(), -1) << how;
+    }
+}
+
 TEST_F(ListBoxTest, SettingAPositionOutsideTheLinesSelectsNone) {
     Fill(3);
     list.SetItemIndex(2);

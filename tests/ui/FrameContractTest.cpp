@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
 
 #include <functional>
 
@@ -175,6 +177,53 @@ TEST_P(FrameContract, SavingRecordsUnchangedLeavesTheFileAsItWas) {
     }
     EXPECT_TRUE(Errors().isEmpty());
     EXPECT_EQ(file->Bytes(), before);
+}
+
+// View All and a search show their list from its first line, however far
+// down the list was scrolled before.
+TEST_P(FrameContract, AListFilledAgainShowsItsFirstLine) {
+    WorldSpec spec = SmallWorld();
+    for (int WorldSpec::*count :
+         {&WorldSpec::Continents, &WorldSpec::Officials, &WorldSpec::Cities, &WorldSpec::Nations,
+          &WorldSpec::Clubs, &WorldSpec::People, &WorldSpec::ClubComps, &WorldSpec::Stadiums})
+        spec.*count = 200;
+    Load(GenerateWorld(spec));
+    frame = Frames()[static_cast<size_t>(GetParam().page)];
+    MainForm->MainPageControl->setCurrentIndex(GetParam().page);
+    ASSERT_EQ(GetParam().count(), 200);
+    TListBox* list = frame->ItemsList;
+    auto topLine = [list] { return list->indexAt(QPoint(1, 1)).row(); };
+    auto scrollToTheEnd = [&] {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(0, 0)).center());
+        QTest::keyClick(list, Qt::Key_End);
+        ASSERT_EQ(frame->ShownRecord(), frame->IndexMap.back());
+        ASSERT_GT(topLine(), 0);
+    };
+
+    QTest::mouseClick(frame->btLoadAll, Qt::LeftButton);
+    scrollToTheEnd();
+    QTest::mouseClick(frame->btLoadAll, Qt::LeftButton);
+    EXPECT_EQ(frame->ShownRecord(), 0);
+    EXPECT_EQ(topLine(), 0) << "after View All";
+
+    // The letter of the first line that the most lines hold.
+    QChar common;
+    int most = 0;
+    for (const QChar c : list->LineText(0)) {
+        int holding = 0;
+        for (int k = 0; k < list->Count(); ++k)
+            holding += list->LineText(k).contains(c) ? 1 : 0;
+        if (c != ' ' && holding > most)
+            most = holding, common = c;
+    }
+    scrollToTheEnd();
+    SearchFor(common);
+    ASSERT_EQ(list->Count(), most);
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "the matches fill more than the list";
+    EXPECT_EQ(frame->ShownRecord(), frame->IndexMap.front());
+    EXPECT_EQ(topLine(), 0) << "after a search";
+    EXPECT_TRUE(Errors().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFrame, FrameContract, ::testing::ValuesIn(FrameCases),
