@@ -2,9 +2,11 @@
 // each of the eight.
 #include "UiTest.h"
 
+#include "ScopedKeyboardInterval.h"
 #include "TListBox.h"
 #include "krStore.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -223,6 +225,36 @@ TEST_P(FrameContract, AListFilledAgainShowsItsFirstLine) {
     ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "the matches fill more than the list";
     EXPECT_EQ(frame->ShownRecord(), frame->IndexMap.front());
     EXPECT_EQ(topLine(), 0) << "after a search";
+    EXPECT_TRUE(Errors().isEmpty());
+}
+
+// A letter typed into the list shows the first record whose line begins
+// with it in either case; typed again after a pause, the next such record.
+TEST_P(FrameContract, ALetterTypedIntoTheListShowsTheRecordWhoseLineBeginsWithIt) {
+    LoadWorld();
+    QTest::mouseClick(frame->btLoadAll, Qt::LeftButton);
+    TListBox* list = frame->ItemsList;
+    QChar letter;
+    for (int k = list->Count() - 1; k >= 0 && letter.isNull(); --k)
+        if (const QString line = list->LineText(k); !line.isEmpty() && line.at(0).isLetter())
+            letter = line.at(0).isUpper() ? line.at(0).toLower() : line.at(0).toUpper();
+    ASSERT_FALSE(letter.isNull());
+    std::vector<int> beginning;
+    for (int k = 0; k < list->Count(); ++k)
+        if (list->LineText(k).startsWith(letter, Qt::CaseInsensitive))
+            beginning.push_back(k);
+    ASSERT_FALSE(beginning.empty());
+    list->setFocus();
+    for (const size_t k : {size_t{0}, size_t{1}}) {
+        // Longer than an interval of none, whatever the machine's load.
+        const ScopedKeyboardInterval pause(0);
+        QTest::qSleep(3);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QCoreApplication::sendEvent(list, &press);
+        const int line = beginning[k % beginning.size()];
+        EXPECT_EQ(list->ItemIndex(), line) << k;
+        EXPECT_EQ(frame->ShownRecord(), frame->IndexMap[static_cast<size_t>(line)]) << k;
+    }
     EXPECT_TRUE(Errors().isEmpty());
 }
 
