@@ -227,7 +227,11 @@ TEST_F(ListBoxTest, AListFilledAgainShowsItsFirstLine) {
              const TListBox::Update update(&list);
              lines(1000);
          }},
-        {"line by line", [&] { list.Clear(), lines(300); }},
+        {"line by line",
+         [&] {
+             list.Clear();
+             lines(300);
+         }},
         {"hidden meanwhile",
          [&] {
              list.hide();

@@ -182,13 +182,15 @@ TEST_F(EndToEnd, AListWithNothingToListShowsItsPageEmptyAndSaysNothing) {
 // A list button or a jump fills its page's list anew: it shows from its
 // first line, however far down that list was scrolled before.
 TEST_F(EndToEnd, AListOrAJumpShowsItsPagesListFromTheFirstLine) {
-    WorldSpec spec = SmallWorld();
-    spec.Nations = spec.Clubs = spec.People = 200;
-    World world = GenerateWorld(spec);
+    WorldSpec plan = SmallWorld();
+    plan.Nations = plan.Clubs = plan.People = 200;
+    World world = GenerateWorld(plan);
     for (auto& n : world.Nations)
         n.ContinentIndex = 0;
-    for (auto& c : world.Clubs)
-        c.NationIndex = 0, c.DivisionIndex = 0;
+    for (auto& c : world.Clubs) {
+        c.NationIndex = 0;
+        c.DivisionIndex = 0;
+    }
     for (auto& p : world.Staff)
         p.NationIndex = 0;
     world.Nations[0].NumberOfClubs = world.Nations[0].NumberOfStaff = 200;

@@ -184,12 +184,12 @@ TEST_P(FrameContract, SavingRecordsUnchangedLeavesTheFileAsItWas) {
 // View All and a search show their list from its first line, however far
 // down the list was scrolled before.
 TEST_P(FrameContract, AListFilledAgainShowsItsFirstLine) {
-    WorldSpec spec = SmallWorld();
+    WorldSpec plan = SmallWorld();
     for (int WorldSpec::*count :
          {&WorldSpec::Continents, &WorldSpec::Officials, &WorldSpec::Cities, &WorldSpec::Nations,
           &WorldSpec::Clubs, &WorldSpec::People, &WorldSpec::ClubComps, &WorldSpec::Stadiums})
-        spec.*count = 200;
-    Load(GenerateWorld(spec));
+        plan.*count = 200;
+    Load(GenerateWorld(plan));
     frame = Frames()[static_cast<size_t>(GetParam().page)];
     MainForm->MainPageControl->setCurrentIndex(GetParam().page);
     ASSERT_EQ(GetParam().count(), 200);
@@ -216,8 +216,10 @@ TEST_P(FrameContract, AListFilledAgainShowsItsFirstLine) {
         int holding = 0;
         for (int k = 0; k < list->Count(); ++k)
             holding += list->LineText(k).contains(c) ? 1 : 0;
-        if (c != ' ' && holding > most)
-            most = holding, common = c;
+        if (c != ' ' && holding > most) {
+            most = holding;
+            common = c;
+        }
     }
     scrollToTheEnd();
     SearchFor(common);

@@ -234,9 +234,9 @@ TYPED_TEST(PickerTest, TheNextOpeningShowsTheSameListSelectionAndSearchText) {
 // View All and a search show the list from its first line, however far down
 // it was scrolled; an opening without a fill shows it where it was left.
 TYPED_TEST(PickerTest, AFillShowsTheListFromItsFirstLineAndAReopeningWhereItWasLeft) {
-    WorldSpec spec = SmallWorld();
-    spec.Clubs = spec.People = 200;
-    this->world = GenerateWorld(spec);
+    WorldSpec plan = SmallWorld();
+    plan.Clubs = plan.People = 200;
+    this->world = GenerateWorld(plan);
     this->LoadWorld();
     auto* p = this->picker;
     TListBox* list = p->ItemsList;
@@ -254,8 +254,10 @@ TYPED_TEST(PickerTest, AFillShowsTheListFromItsFirstLineAndAReopeningWhereItWasL
         int holding = 0;
         for (int32_t k = 0; k < TypeParam::Count(); ++k)
             holding += TypeParam::Line(k).contains(c) ? 1 : 0;
-        if (c != ' ' && holding > most)
-            most = holding, common = c;
+        if (c != ' ' && holding > most) {
+            most = holding;
+            common = c;
+        }
     }
 
     int leftAt = -1;
