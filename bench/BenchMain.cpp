@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     RegisterListBenchmarks();
     RegisterInteractionBenchmarks();
     RegisterDropDownBenchmarks();
+    RegisterTypeAheadBenchmarks();
     RegisterScaleBenchmarks();
     RegisterSaveBenchmarks();
     RegisterMemoryBenchmarks();

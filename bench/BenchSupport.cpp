@@ -173,6 +173,25 @@ bool StartAndLoad(benchmark::State& state) {
     return LoadWorld(state);
 }
 
+bool KeepLoaded(benchmark::State& state, int people) {
+    static std::string loadedWorld;
+    static const TMainForm* loadedWindow = nullptr;
+    const std::string world = people == BenchmarkPeople ? worldFile : WorldOf(people);
+    if (world.empty()) {
+        state.SkipWithError("the world could not be written");
+        return false;
+    }
+    if (MainForm && loadedWindow == MainForm && loadedWorld == world)
+        return true;
+    const std::string kept = worldFile;
+    SetWorldFile(world);
+    const bool loaded = StartAndLoad(state);
+    SetWorldFile(kept);
+    loadedWorld = loaded ? world : std::string();
+    loadedWindow = loaded ? MainForm : nullptr;
+    return loaded;
+}
+
 double RawReadSeconds(std::string* reuse) {
     std::unique_ptr<char[]> fresh;
     const double seconds = Seconds([&] {

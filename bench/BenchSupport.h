@@ -70,6 +70,11 @@ void StartFresh();
 // with the benchmark skipped, when it did not load.
 bool LoadWorld(benchmark::State& state);
 bool StartAndLoad(benchmark::State& state);
+// The world of `people` people (the benchmark world for BenchmarkPeople)
+// started and loaded, or kept as it is when the last call loaded it and no
+// other benchmark started the program since; false, with the benchmark
+// skipped, when it could not be written or loaded.
+bool KeepLoaded(benchmark::State& state, int people);
 // False, with the benchmark skipped, unless the last load went through.
 bool Loaded(benchmark::State& state);
 // The same checks without a benchmark: an empty text when it loaded.
@@ -110,6 +115,7 @@ void RegisterLoadBenchmarks();
 void RegisterListBenchmarks();
 void RegisterInteractionBenchmarks();
 void RegisterDropDownBenchmarks();
+void RegisterTypeAheadBenchmarks();
 void RegisterStartUpBenchmarks();
 void RegisterScaleBenchmarks();
 void RegisterSaveBenchmarks();

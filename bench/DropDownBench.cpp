@@ -17,26 +17,6 @@
 
 namespace {
 
-// The loaded world, kept from one drop-down to the next.
-std::string loadedWorld;
-const TMainForm* loadedWindow = nullptr;
-
-bool EnsureLoaded(benchmark::State& state, const std::string& world) {
-    if (world.empty()) {
-        state.SkipWithError("the world could not be written");
-        return false;
-    }
-    if (loadedWindow == MainForm && loadedWorld == world && MainForm)
-        return true;
-    const std::string kept = WorldFile();
-    SetWorldFile(world);
-    const bool loaded = StartAndLoad(state);
-    SetWorldFile(kept);
-    loadedWorld = loaded ? world : std::string();
-    loadedWindow = loaded ? MainForm : nullptr;
-    return loaded;
-}
-
 TVirtualFrame* FrameOf(QWidget* w) {
     for (; w; w = w->parentWidget())
         if (auto* frame = dynamic_cast<TVirtualFrame*>(w))
@@ -66,7 +46,7 @@ TComboBox* ShowBox(const QString& page, const QString& name) {
 }
 
 void OpenDropDown(benchmark::State& state, const QString& page, const QString& name, int people) {
-    if (!EnsureLoaded(state, people == BenchmarkPeople ? WorldFile() : WorldOf(people)))
+    if (!KeepLoaded(state, people))
         return;
     TComboBox* box = ShowBox(page, name);
     if (!box) {

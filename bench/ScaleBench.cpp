@@ -10,8 +10,10 @@ namespace {
 
 void Scale(benchmark::State& state, const char* probe, const char* figure, int people) {
     const std::string& world = WorldOf(people);
-    if (RunChildIterations(state, probe, world, figure))
+    if (const auto runs = RunChildIterations(state, probe, world, figure)) {
         state.counters["file_MiB"] = static_cast<double>(FileSize(world)) / (1024.0 * 1024.0);
+        state.counters["per_person_ns"] = MedianOf(*runs, figure) / people * 1e9;
+    }
     state.counters["people"] = people;
 }
 

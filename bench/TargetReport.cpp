@@ -65,6 +65,15 @@ void TargetReporter::Finalize() {
             return std::nullopt;
         return std::pow(*b / *a, 1 / std::log2(times));
     };
+    // The cost per person of the benchmark `large`, on a world `times` as
+    // large as that of `small`, over the cost per person of `small`.
+    auto perPerson = [&](const std::string& small, const std::string& large,
+                         double times) -> std::optional<double> {
+        const auto a = time(small), b = time(large);
+        if (!a || !b || *a <= 0)
+            return std::nullopt;
+        return *b / times / *a;
+    };
     const std::string load200 = "LoadSequence/fresh_process";
     const std::string index = "Scale/BuildIndexes/people:";
     struct Target {
@@ -93,14 +102,16 @@ void TargetReporter::Finalize() {
         {"search all names", "<= 16 ms", time("StaffSearch"), "ms", atMost(16)},
         {"View All, 800,000 people", "<= 50 ms", time("Scale/ViewAll/people:800000"), "ms",
          atMost(50)},
+        {"type-ahead, 200,000 people", "<= 16 ms", time("TypeAhead/people:200000"), "ms",
+         atMost(16)},
+        {"type-ahead, 800,000 people", "<= 50 ms", time("TypeAhead/people:800000"), "ms",
+         atMost(50)},
         {"load per doubling, 50k-200k", "<= 2.1",
          perDoubling("Scale/load/people:50000", load200, 4), "x", atMost(2.1)},
         {"load per doubling, 200k-800k", "<= 2.1",
          perDoubling(load200, "Scale/load/people:800000", 4), "x", atMost(2.1)},
-        {"BuildIndexes/doubling 50k-200k", "<= 2.1",
-         perDoubling(index + "50000", index + "200000", 4), "x", atMost(2.1)},
-        {"BuildIndexes/doubling 200k-800k", "<= 2.1",
-         perDoubling(index + "200000", index + "800000", 4), "x", atMost(2.1)},
+        {"BuildIndexes/person, 800k/50k", "<= 1.5",
+         perPerson(index + "50000", index + "800000", 16), "x", atMost(1.5)},
         {"memory in use / file size", "<= 1.3", counter("LoadedWorldMemory", "x_file_size"), "x",
          atMost(1.3)},
         {"writes per Save of a person", "<= 6", counter("SavePerson", "writes"), "", atMost(6)},

@@ -115,8 +115,15 @@ void TComboBox::Clear() {
 void TComboBox::showPopup() {
     // Set when the list is first wanted: giving a box a style of its own
     // costs more than the rest of building it, and most are never opened.
-    if (style() != SharedDropDownStyle())
+    if (style() != SharedDropDownStyle()) {
         setStyle(SharedDropDownStyle());
+        // A mouse press or a typed letter may have built the list under the
+        // application's style, whose popup has no scroll bar; the list's
+        // frame takes no notice of its box's new style by itself.
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        QEvent changed(QEvent::StyleChange);
+        QCoreApplication::sendEvent(view()->parentWidget(), &changed);
+    }
     // Every item has the size of one, so the list lays itself out without
     // measuring each.
     if (auto* list = qobject_cast<QListView*>(view()))

@@ -336,10 +336,13 @@ void TListBox::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
-// The size is measured again whenever the last line may have changed.
+// Every fill ends in a reset: the size is measured again, as the last line
+// may have changed, and the new lines are shown from the first.
 void TListBox::reset() {
     lineSize_ = QSize();
     QListView::reset();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
 }
 
 void TListBox::rowsInserted(const QModelIndex& parent, int start, int end) {

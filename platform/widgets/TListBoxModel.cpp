@@ -1,6 +1,9 @@
 #include "TListBoxModel.h"
 
+#include "CaseFolds.h"
 #include "Exceptions.h"
+
+#include <string>
 
 TListBoxModel::TListBoxModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -103,4 +106,42 @@ QVariant TListBoxModel::data(const QModelIndex& index, int role) const {
         index.row() >= Count())
         return QVariant();
     return LineText(index.row());
+}
+
+QModelIndexList TListBoxModel::match(const QModelIndex& start, int role, const QVariant& value,
+                                     int hits, Qt::MatchFlags flags) const {
+    const TCaseFolds* folds = CaseFolds(codePage_);
+    const QString text = value.toString();
+    // Anything but a prefix without case, or an empty one (which Qt's rule
+    // matches or not by whether the texts are null), is left to Qt.
+    if (!folds || role != Qt::DisplayRole || (flags & ~Qt::MatchWrap) != Qt::MatchStartsWith ||
+        text.isEmpty() || !start.isValid() || start.model() != this || start.column() != 0)
+        return QAbstractListModel::match(start, role, value, hits, flags);
+
+    std::u16string prefix;
+    prefix.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text)
+        prefix.push_back(c.toCaseFolded().unicode());
+    auto begins = [&](int row) {
+        // Inside an update a Clear() may have removed rows the view still shows.
+        if (row >= Count())
+            return false;
+        const std::string_view line = Line(row);
+        if (line.size() < prefix.size())
+            return false;
+        for (std::size_t k = 0; k < prefix.size(); ++k)
+            if ((*folds)[static_cast<unsigned char>(line[k])] != prefix[k])
+                return false;
+        return true;
+    };
+    QModelIndexList found;
+    auto look = [&](int from, int to) {
+        for (int row = from; row < to && (hits == -1 || found.size() < hits); ++row)
+            if (begins(row))
+                found.append(index(row));
+    };
+    look(start.row(), rowCount());
+    if (flags & Qt::MatchWrap)
+        look(0, start.row());
+    return found;
 }

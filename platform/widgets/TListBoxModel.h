@@ -48,6 +48,12 @@ public:
     QModelIndex index(int row, int column = 0,
                       const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // Qt's keyboard search asks this for the next line that a typed prefix
+    // begins, case-insensitively and wrapping; in the list code page it is
+    // matched on the stored bytes, where Qt's own decodes every line.
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+                          Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith |
+                                                                Qt::MatchWrap)) const override;
 
 private:
     template <typename Add> void Append(Add add);

@@ -2,11 +2,13 @@
 #include "TComboBox.h"
 #include "TComboEdit.h"
 #include "TestWaits.h"
+#include "UserInput.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -115,6 +117,66 @@ TEST(ComboBoxTest, TheListDropsDownBelowTheBoxAndAPickFromItIsAChange) {
     EXPECT_EQ(box.ItemIndex(), 26);
     EXPECT_EQ(box.currentText(), QStringLiteral("City 26"));
     EXPECT_EQ(changes.count(), 1);
+}
+
+// However a long list is first dropped, it shows its scroll bar and looks as
+// one dropped by the program does: a mouse press or a typed letter builds
+// the list before the box takes the style that drops it.
+TEST(ComboBoxTest, ALongListShowsItsScrollBarHoweverItIsFirstOpened) {
+    using Open = std::function<void(TComboBox&)>;
+    const std::pair<const char*, Open> openers[] = {
+        {"a click", [](TComboBox& box) { UserClick(&box); }},
+        {"F4", [](TComboBox& box) { QTest::keyClick(&box, Qt::Key_F4); }},
+        {"Alt+Down", [](TComboBox& box) { QTest::keyClick(&box, Qt::Key_Down, Qt::AltModifier); }},
+        {"Space", [](TComboBox& box) { QTest::keyClick(&box, Qt::Key_Space); }},
+    };
+    QStringList items;
+    for (int k = 0; k < 200; ++k)
+        items << QStringLiteral("City %1").arg(k);
+    // A box of its own, opened once; what its list looked like.
+    auto dropped = [&](const std::string& what, const std::function<void(TComboBox&)>& before,
+                       const Open& open) {
+        QWidget window;
+        window.resize(320, 400);
+        TComboBox box(&window);
+        box.setGeometry(10, 10, 150, 22);
+        box.AddItems(items);
+        window.show();
+        EXPECT_TRUE(ActivateAndWait(&window)) << what;
+        box.setFocus();
+        before(box);
+        open(box);
+        QAbstractItemView* list = box.view();
+        if (!WaitUntil([&] { return list->isVisible(); })) {
+            ADD_FAILURE() << what << ": the list did not drop";
+            return QImage();
+        }
+        const QScrollBar* bar = list->verticalScrollBar();
+        EXPECT_TRUE(bar->isVisible()) << what;
+        EXPECT_GT(bar->maximum(), 0) << what;
+        const QImage look = list->window()->grab().toImage();
+        box.hidePopup();
+        return look;
+    };
+    for (const bool typedFirst : {false, true}) {
+        const QImage expected = dropped(
+            typedFirst ? "the program's own after a pick" : "the program's own",
+            [&](TComboBox& box) { box.SetItemIndex(typedFirst ? 0 : -1); },
+            [](TComboBox& box) { box.showPopup(); });
+        for (const auto& [how, open] : openers) {
+            const std::string what = std::string(how) + (typedFirst ? " after a letter" : "");
+            const QImage look = dropped(
+                what,
+                [&](TComboBox& box) {
+                    if (!typedFirst)
+                        return;
+                    QTest::keyClick(&box, Qt::Key_C);
+                    EXPECT_EQ(box.ItemIndex(), 0) << what;
+                },
+                open);
+            EXPECT_TRUE(look == expected) << what << ": the list looks different";
+        }
+    }
 }
 
 class ComboEditTest : public ::testing::Test {

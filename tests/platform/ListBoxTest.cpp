@@ -1,13 +1,18 @@
 #include "CodePages.h"
 #include "Exceptions.h"
+#include "ScopedKeyboardInterval.h"
 #include "TListBox.h"
 #include "TListBoxModel.h"
 #include "TestWaits.h"
 
+#include <QApplication>
+#include <QByteArrayView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QListView>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStringDecoder>
 #include <QStringListModel>
 #include <QTest>
 #include <QWheelEvent>
@@ -199,6 +204,66 @@ TEST_F(ListBoxTest, ALongListPagesScrollsAndClicksByWholeLines) {
     EXPECT_EQ(list.verticalScrollBar()->value(), 0);
 }
 
+// A list filled again shows its first line, however it was scrolled and
+// however the fill went: in one update, cleared before it, line by line, or
+// while the list was hidden.
+TEST_F(ListBoxTest, AListFilledAgainShowsItsFirstLine) {
+    const std::string wide = "a last line far wider than the list, so that it scrolls sideways";
+    auto lines = [&](int n) {
+        for (int i = 0; i < n - 1; ++i)
+            list.AddLine("line " + std::to_string(i));
+        list.AddLine(wide);
+    };
+    const std::pair<const char*, std::function<void()>> fills[] = {
+        {"cleared in its update",
+         [&] {
+             const TListBox::Update update(&list);
+             list.Clear();
+             lines(1000);
+         }},
+        {"cleared before its update",
+         [&] {
+             list.Clear();
+             const TListBox::Update update(&list);
+             lines(1000);
+         }},
+        {"line by line",
+         [&] {
+             list.Clear();
+             lines(300);
+         }},
+        {"hidden meanwhile",
+         [&] {
+             list.hide();
+             list.Clear();
+             {
+                 const TListBox::Update update(&list);
+                 lines(1000);
+             }
+             list.show();
+         }},
+    };
+    for (const auto& [how, fill] : fills) {
+        list.Clear();
+        {
+            const TListBox::Update update(&list);
+            lines(1000);
+        }
+        list.setFocus();
+        list.SetItemIndex(0);
+        QTest::keyClick(&list, Qt::Key_End);
+        list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
+        ASSERT_GT(list.verticalScrollBar()->value(), 0) << how;
+        ASSERT_GT(list.horizontalScrollBar()->value(), 0) << how;
+        fill();
+        QTest::qWait(1);
+        EXPECT_EQ(list.verticalScrollBar()->value(), 0) << how;
+        EXPECT_EQ(list.horizontalScrollBar()->value(), 0) << how;
+        EXPECT_EQ(list.indexAt(QPoint(1, 1)).row(), 0) << how;
+        EXPECT_EQ(list.ItemIndex(), -1) << how;
+    }
+}
+
 TEST_F(ListBoxTest, SettingAPositionOutsideTheLinesSelectsNone) {
     Fill(3);
     list.SetItemIndex(2);
@@ -313,6 +378,193 @@ TEST(ListBoxPeerTest, PlacesScrollsAndPaintsItsLinesAsAPlainListView) {
             EXPECT_TRUE(look[0] == look[1]) << where << ": the lines look different";
         }
     }
+}
+
+// ---- type-ahead ------------------------------------------------------------
+
+constexpr Qt::MatchFlags TypeAhead = Qt::MatchStartsWith | Qt::MatchWrap;
+
+// Lines as Qt decodes them, beside the list's own bytes.
+QString QtDecoded(const std::string& raw) {
+    QStringDecoder decoder("windows-1250");
+    return decoder.decode(QByteArrayView(raw.data(), static_cast<qsizetype>(raw.size())));
+}
+
+// A typed prefix that begins no line is looked for in every line, and
+// decodes none: the list's line texts are made only for what it paints.
+TEST(ListBoxTypeAheadTest, APrefixIsMatchedWithoutDecodingALine) {
+    class CountingModel : public TListBoxModel {
+    public:
+        QVariant data(const QModelIndex& index, int role) const override {
+            ++decoded;
+            return TListBoxModel::data(index, role);
+        }
+        mutable int decoded = 0;
+    };
+    std::vector<std::string> names;
+    for (int k = 0; k < 5000; ++k)
+        names.push_back("Nov\xE1k " + std::to_string(k));
+    for (const bool fromSource : {false, true}) {
+        CountingModel model;
+        if (fromSource)
+            model.SetSource([&names](int line) { return std::string_view(names[line]); });
+        model.BeginUpdate();
+        for (const std::string& name : names)
+            fromSource ? model.AddSourceLine() : model.AddLine(name);
+        model.EndUpdate();
+        const QModelIndex middle = model.index(2500, 0);
+        EXPECT_TRUE(model.match(middle, Qt::DisplayRole, "q", 1, TypeAhead).isEmpty());
+        const QModelIndexList found =
+            model.match(middle, Qt::DisplayRole, QString::fromUtf8("NOVÁK 1"), 1, TypeAhead);
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found.front().row(), 1) << "none from line 2500 on begins so: from the top";
+        EXPECT_EQ(model.decoded, 0) << (fromSource ? "from a source" : "copied lines");
+    }
+}
+
+std::vector<int> Rows(const QModelIndexList& found) {
+    std::vector<int> rows;
+    for (const QModelIndex& index : found)
+        rows.push_back(index.row());
+    return rows;
+}
+
+// Without case as Qt compares it: for every byte of the list's code page,
+// its character typed in either case, alone or with the next letter, and
+// characters the code page lacks but whose fold it has; from the top and
+// from a line further down, to the first hit or to all of them.
+TEST(ListBoxTypeAheadTest, APrefixMatchesAsInQtForEveryByteOfTheCodePage) {
+    std::vector<std::string> raws;
+    for (int b = 1; b < 256; ++b)
+        raws.push_back(std::string(1, static_cast<char>(b)) + "z");
+    for (const char* word : {"",
+                             "\xC8"
+                             "ech",
+                             "\xE8"
+                             "apek",
+                             "\xDF"
+                             "e",
+                             "\xB5"
+                             "m"})
+        raws.push_back(word);
+    TListBox list;
+    {
+        const TListBox::Update update(&list);
+        for (const std::string& raw : raws)
+            list.AddLine(raw);
+    }
+    QStringList texts;
+    for (const std::string& raw : raws)
+        texts << QtDecoded(raw);
+    QStringListModel peer(texts);
+
+    QStringList typed;
+    for (int b = 1; b < 256; ++b) {
+        const QString c = QtDecoded(std::string(1, static_cast<char>(b)));
+        ASSERT_EQ(c.size(), 1) << b;
+        typed << c << c.toUpper() << c.toLower() << c + "Z";
+    }
+    typed << QString::fromUtf8("ẞ") << QString::fromUtf8("\u212A") << QString::fromUtf8("ſ")
+          << QString::fromUtf8("μ") << QString::fromUtf8("😀") << QString::fromUtf8("ČECH")
+          << QString::fromUtf8("čapekz");
+    const struct {
+        int hits;
+        Qt::MatchFlags flags;
+    } searches[] = {{1, TypeAhead}, {-1, TypeAhead}, {-1, Qt::MatchStartsWith}};
+    for (const int start : {0, 130})
+        for (const auto& search : searches)
+            for (const QString& text : typed)
+                ASSERT_EQ(Rows(list.Model()->match(list.Model()->index(start), Qt::DisplayRole,
+                                                   text, search.hits, search.flags)),
+                          Rows(peer.match(peer.index(start), Qt::DisplayRole, text, search.hits,
+                                          search.flags)))
+                    << "\"" << text.toStdString() << "\" from line " << start << ", " << search.hits
+                    << " hits";
+
+    // The Default code page may take two bytes to a character: its lines are
+    // decoded to be compared, and still match as Qt's.
+    list.SetCodePage(TCodePage::Default);
+    QStringList shown;
+    for (int k = 0; k < list.Count(); ++k)
+        shown << list.LineText(k);
+    QStringListModel shownPeer(shown);
+    for (const QString& text : typed)
+        ASSERT_EQ(
+            Rows(list.Model()->match(list.Model()->index(0), Qt::DisplayRole, text, -1, TypeAhead)),
+            Rows(shownPeer.match(shownPeer.index(0), Qt::DisplayRole, text, -1, TypeAhead)))
+            << "\"" << text.toStdString() << "\" in the Default code page";
+}
+
+// Letters typed into the list move its selection as in a plain list view
+// over the same lines: typed together they make one prefix, after a pause
+// a new one from the next line on, the same letter again the next line
+// that begins with it, wrapping at the end. Each move is a click.
+TEST(ListBoxTypeAheadTest, TypedLettersMoveTheSelectionAsInAPlainListView) {
+    const std::string raws[] = {"\xC8"
+                                "ech",
+                                "\xE8"
+                                "apek",
+                                "Adam",
+                                "anna",
+                                "Bohdan",
+                                "\xE1"
+                                "bel",
+                                "Anton",
+                                "Cyril",
+                                "\xC1"
+                                "bel",
+                                "ad\xE9la"};
+    QWidget host;
+    host.resize(420, 200);
+    QListView peer(&host);
+    peer.setGeometry(0, 0, 190, 200);
+    QStringList texts;
+    for (const std::string& raw : raws)
+        texts << QtDecoded(raw);
+    QStringListModel model(texts);
+    peer.setModel(&model);
+    TListBox ours(&host);
+    ours.setGeometry(210, 0, 190, 200);
+    {
+        const TListBox::Update update(&ours);
+        for (const std::string& raw : raws)
+            ours.AddLine(raw);
+    }
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QSignalSpy clicks(&ours, &TListBox::Click);
+
+    const struct {
+        const char* text;
+        bool afterAPause;
+    } steps[] = {{"a", false}, {"n", false}, {"t", false}, {"a", true},  {"a", false},
+                 {"d", true},  {"d", false}, {"d", false}, {"č", true},  {"č", false},
+                 {"Č", true},  {"á", true},  {"Á", true},  {"x", true},  {"c", true},
+                 {"B", true},  {"o", false}, {"h", false}, {"Z", false}, {"e", true}};
+    const ScopedKeyboardInterval together(1 << 30);
+    int moves = 0;
+    int before = -1;
+    for (const auto& step : steps) {
+        const QString text = QString::fromUtf8(step.text);
+        for (QAbstractItemView* view :
+             {static_cast<QAbstractItemView*>(&peer), static_cast<QAbstractItemView*>(&ours)}) {
+            if (step.afterAPause) {
+                // Longer than an interval of none, whatever the machine's load.
+                QApplication::setKeyboardInputInterval(0);
+                QTest::qSleep(3);
+            }
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(view, &press);
+            QApplication::setKeyboardInputInterval(1 << 30);
+        }
+        const std::string where = std::string("after \"") + step.text + "\"";
+        ASSERT_EQ(ours.currentIndex().row(), peer.currentIndex().row()) << where;
+        EXPECT_EQ(ours.ItemIndex(), peer.currentIndex().row()) << where;
+        moves += ours.ItemIndex() != before ? 1 : 0;
+        before = ours.ItemIndex();
+        EXPECT_EQ(clicks.count(), moves) << where;
+    }
+    EXPECT_GE(moves, 10);
 }
 
 } // namespace

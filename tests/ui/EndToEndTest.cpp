@@ -12,6 +12,7 @@
 #include "krStaffFrame.h"
 #include "krStore.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -175,6 +176,68 @@ TEST_F(EndToEnd, AListWithNothingToListShowsItsPageEmptyAndSaysNothing) {
         EXPECT_EQ(c.target->ItemsList->Count(), 0) << c.what;
     }
     EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(Errors().isEmpty());
+}
+
+// A list button or a jump fills its page's list anew: it shows from its
+// first line, however far down that list was scrolled before.
+TEST_F(EndToEnd, AListOrAJumpShowsItsPagesListFromTheFirstLine) {
+    WorldSpec plan = SmallWorld();
+    plan.Nations = plan.Clubs = plan.People = 200;
+    World world = GenerateWorld(plan);
+    for (auto& n : world.Nations)
+        n.ContinentIndex = 0;
+    for (auto& c : world.Clubs) {
+        c.NationIndex = 0;
+        c.DivisionIndex = 0;
+    }
+    for (auto& p : world.Staff)
+        p.NationIndex = 0;
+    world.Nations[0].NumberOfClubs = world.Nations[0].NumberOfStaff = 200;
+    for (int k = 0; k < ClubStaffSlots; ++k)
+        world.Clubs[0].StaffIndexes.Set(k, k);
+    Load(world);
+
+    struct Case {
+        const char* what;
+        TVirtualFrame* source;
+        QAbstractButton* button;
+        QWidget* page;
+        TVirtualFrame* target;
+        size_t listed;
+    } cases[] = {
+        {"List Nations", MainForm->ContinentFrame, MainForm->ContinentFrame->btListNation,
+         MainForm->SheetNation, MainForm->NationFrame, 200},
+        {"a nation's List Clubs", MainForm->NationFrame, MainForm->NationFrame->btListClub,
+         MainForm->SheetClub, MainForm->ClubFrame, 200},
+        {"a nation's List Staff", MainForm->NationFrame, MainForm->NationFrame->btListStaff,
+         MainForm->SheetStaff, MainForm->StaffFrame, 200},
+        {"a competition's List Clubs", MainForm->ClubCompFrame, MainForm->ClubCompFrame->btListClub,
+         MainForm->SheetClub, MainForm->ClubFrame, 200},
+        {"a club's List Staff", MainForm->ClubFrame, MainForm->ClubFrame->btListStaff,
+         MainForm->SheetStaff, MainForm->StaffFrame, ClubStaffSlots},
+        {"a jump", MainForm->StaffFrame, MainForm->StaffFrame->btNation1, MainForm->SheetNation,
+         MainForm->NationFrame, 1},
+    };
+    for (const Case& c : cases) {
+        TListBox* list = c.target->ItemsList;
+        MainForm->MainPageControl->setCurrentWidget(c.page);
+        QTest::mouseClick(c.target->btLoadAll, Qt::LeftButton);
+        ClickLine(c.target, 0);
+        QTest::keyClick(list, Qt::Key_End);
+        ASSERT_GT(list->indexAt(QPoint(1, 1)).row(), 0) << c.what;
+
+        MainForm->MainPageControl->setCurrentWidget(c.source->parentWidget());
+        c.source->ClearList();
+        c.source->AddItem(0);
+        c.source->ShowItem(0);
+        ASSERT_TRUE(c.button->isEnabled()) << c.what;
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        ASSERT_EQ(Page(), c.page) << c.what;
+        EXPECT_EQ(c.target->IndexMap.size(), c.listed) << c.what;
+        EXPECT_EQ(c.target->ShownRecord(), c.target->IndexMap.front()) << c.what;
+        EXPECT_EQ(list->indexAt(QPoint(1, 1)).row(), 0) << c.what;
+    }
     EXPECT_TRUE(Errors().isEmpty());
 }
 

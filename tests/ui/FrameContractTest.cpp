@@ -2,12 +2,16 @@
 // each of the eight.
 #include "UiTest.h"
 
+#include "ScopedKeyboardInterval.h"
 #include "TListBox.h"
 #include "krStore.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
 
 #include <functional>
 
@@ -175,6 +179,85 @@ TEST_P(FrameContract, SavingRecordsUnchangedLeavesTheFileAsItWas) {
     }
     EXPECT_TRUE(Errors().isEmpty());
     EXPECT_EQ(file->Bytes(), before);
+}
+
+// View All and a search show their list from its first line, however far
+// down the list was scrolled before.
+TEST_P(FrameContract, AListFilledAgainShowsItsFirstLine) {
+    WorldSpec plan = SmallWorld();
+    for (int WorldSpec::*count :
+         {&WorldSpec::Continents, &WorldSpec::Officials, &WorldSpec::Cities, &WorldSpec::Nations,
+          &WorldSpec::Clubs, &WorldSpec::People, &WorldSpec::ClubComps, &WorldSpec::Stadiums})
+        plan.*count = 200;
+    Load(GenerateWorld(plan));
+    frame = Frames()[static_cast<size_t>(GetParam().page)];
+    MainForm->MainPageControl->setCurrentIndex(GetParam().page);
+    ASSERT_EQ(GetParam().count(), 200);
+    TListBox* list = frame->ItemsList;
+    auto topLine = [list] { return list->indexAt(QPoint(1, 1)).row(); };
+    auto scrollToTheEnd = [&] {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(0, 0)).center());
+        QTest::keyClick(list, Qt::Key_End);
+        ASSERT_EQ(frame->ShownRecord(), frame->IndexMap.back());
+        ASSERT_GT(topLine(), 0);
+    };
+
+    QTest::mouseClick(frame->btLoadAll, Qt::LeftButton);
+    scrollToTheEnd();
+    QTest::mouseClick(frame->btLoadAll, Qt::LeftButton);
+    EXPECT_EQ(frame->ShownRecord(), 0);
+    EXPECT_EQ(topLine(), 0) << "after View All";
+
+    // The letter of the first line that the most lines hold.
+    QChar common;
+    int most = 0;
+    for (const QChar c : list->LineText(0)) {
+        int holding = 0;
+        for (int k = 0; k < list->Count(); ++k)
+            holding += list->LineText(k).contains(c) ? 1 : 0;
+        if (c != ' ' && holding > most) {
+            most = holding;
+            common = c;
+        }
+    }
+    scrollToTheEnd();
+    SearchFor(common);
+    ASSERT_EQ(list->Count(), most);
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "the matches fill more than the list";
+    EXPECT_EQ(frame->ShownRecord(), frame->IndexMap.front());
+    EXPECT_EQ(topLine(), 0) << "after a search";
+    EXPECT_TRUE(Errors().isEmpty());
+}
+
+// A letter typed into the list shows the first record whose line begins
+// with it in either case; typed again after a pause, the next such record.
+TEST_P(FrameContract, ALetterTypedIntoTheListShowsTheRecordWhoseLineBeginsWithIt) {
+    LoadWorld();
+    QTest::mouseClick(frame->btLoadAll, Qt::LeftButton);
+    TListBox* list = frame->ItemsList;
+    QChar letter;
+    for (int k = list->Count() - 1; k >= 0 && letter.isNull(); --k)
+        if (const QString line = list->LineText(k); !line.isEmpty() && line.at(0).isLetter())
+            letter = line.at(0).isUpper() ? line.at(0).toLower() : line.at(0).toUpper();
+    ASSERT_FALSE(letter.isNull());
+    std::vector<int> beginning;
+    for (int k = 0; k < list->Count(); ++k)
+        if (list->LineText(k).startsWith(letter, Qt::CaseInsensitive))
+            beginning.push_back(k);
+    ASSERT_FALSE(beginning.empty());
+    list->setFocus();
+    for (const size_t k : {size_t{0}, size_t{1}}) {
+        // Longer than an interval of none, whatever the machine's load.
+        const ScopedKeyboardInterval pause(0);
+        QTest::qSleep(3);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QCoreApplication::sendEvent(list, &press);
+        const int line = beginning[k % beginning.size()];
+        EXPECT_EQ(list->ItemIndex(), line) << k;
+        EXPECT_EQ(frame->ShownRecord(), frame->IndexMap[static_cast<size_t>(line)]) << k;
+    }
+    EXPECT_TRUE(Errors().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFrame, FrameContract, ::testing::ValuesIn(FrameCases),

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <functional>
@@ -228,6 +229,61 @@ TYPED_TEST(PickerTest, TheNextOpeningShowsTheSameListSelectionAndSearchText) {
     EXPECT_EQ(outcome.result, 5);
     EXPECT_EQ(p->SelectedIndex, TypeParam::Count() - 1);
     EXPECT_EQ(p->SelectedName, TypeParam::Chosen(TypeParam::Count() - 1));
+}
+
+// View All and a search show the list from its first line, however far down
+// it was scrolled; an opening without a fill shows it where it was left.
+TYPED_TEST(PickerTest, AFillShowsTheListFromItsFirstLineAndAReopeningWhereItWasLeft) {
+    WorldSpec plan = SmallWorld();
+    plan.Clubs = plan.People = 200;
+    this->world = GenerateWorld(plan);
+    this->LoadWorld();
+    auto* p = this->picker;
+    TListBox* list = p->ItemsList;
+    auto topLine = [list] { return list->indexAt(QPoint(1, 1)).row(); };
+    auto scrollToTheEnd = [&] {
+        this->ClickLine(0);
+        QTest::keyClick(list, Qt::Key_End);
+        ASSERT_EQ(list->ItemIndex(), list->Count() - 1);
+        ASSERT_GT(topLine(), 0);
+    };
+    // The letter of the first line that the most lines hold.
+    QChar common;
+    int most = 0;
+    for (const QChar c : TypeParam::Line(0)) {
+        int holding = 0;
+        for (int32_t k = 0; k < TypeParam::Count(); ++k)
+            holding += TypeParam::Line(k).contains(c) ? 1 : 0;
+        if (c != ' ' && holding > most) {
+            most = holding;
+            common = c;
+        }
+    }
+
+    int leftAt = -1;
+    this->Open([&] {
+        this->Click(p->btLoadAll);
+        scrollToTheEnd();
+        leftAt = topLine();
+        p->SearchEdit->setText(common);
+    });
+    this->Open([&] {
+        EXPECT_EQ(list->Count(), TypeParam::Count());
+        EXPECT_EQ(list->ItemIndex(), TypeParam::Count() - 1);
+        EXPECT_EQ(topLine(), leftAt) << "reopened";
+        EXPECT_EQ(p->SearchEdit->text(), QString(common));
+
+        this->Click(p->btLoadAll);
+        EXPECT_EQ(topLine(), 0) << "after View All";
+        EXPECT_EQ(list->ItemIndex(), -1);
+
+        scrollToTheEnd();
+        QTest::keyClick(p->SearchEdit, Qt::Key_Return);
+        ASSERT_EQ(list->Count(), most);
+        ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "the matches fill more than the list";
+        EXPECT_EQ(topLine(), 0) << "after a search";
+    });
+    EXPECT_TRUE(this->Messages().isEmpty());
 }
 
 TYPED_TEST(PickerTest, AFailedSearchAfterAGoodOneLeavesAnEmptyVisibleListAndAUselessSet) {
