@@ -23,7 +23,3 @@ bool LeaveRefused(const QObject* sender) {
     });
     return refused;
 }
-
-void GuardedSingleShot(int msec, QObject* context, std::function<void()> handler) {
-    QTimer::singleShot(msec, context, [handler = std::move(handler)] { Guard(handler); });
-}

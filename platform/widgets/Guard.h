@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
 #include <cstddef>
 #include <functional>
@@ -67,6 +66,3 @@ requires(!std::is_member_function_pointer_v<Functor>) QMetaObject::Connection
         Guard([&] { GuardDetail::InvokeAllOrNone(functor, args...); });
     });
 }
-
-// A single-shot timer whose handler runs inside Guard; dropped if `context` dies first.
-void GuardedSingleShot(int msec, QObject* context, std::function<void()> handler);
