@@ -33,8 +33,8 @@ template <typename F, typename... Args> void InvokeAllOrNone(F& f, Args&... args
 
 } // namespace GuardDetail
 
-// Whether the numeric edit that holds the focus refuses to be left for a
-// handler of `sender`'s signal (it then says why itself).
+// Whether the numeric edit that holds the focus of `sender`'s window refuses
+// to be left for a handler of its signal (it then says why itself).
 bool LeaveRefused(const QObject* sender);
 
 // Connects a signal to a member handler of `context`, run inside Guard,
