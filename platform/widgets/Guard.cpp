@@ -23,3 +23,12 @@ bool LeaveRefused(const QObject* sender) {
     });
     return refused;
 }
+
+bool CopyRefused(const QWidget* scope) {
+    bool refused = false;
+    Guard([&] {
+        if (TLeaveCheck* check = TLeaveCheck::Current())
+            refused = check->RefusesCopying(scope);
+    });
+    return refused;
+}

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+class QWidget;
+
 // Runs one handler of the program. An error it throws is shown in the
 // default error box and goes no further: Qt's own frames are built without
 // exception support, so nothing may unwind through them.
@@ -36,6 +38,11 @@ template <typename F, typename... Args> void InvokeAllOrNone(F& f, Args&... args
 // Whether the numeric edit that holds the focus of `sender`'s window refuses
 // to be left for a handler of its signal (it then says why itself).
 bool LeaveRefused(const QObject* sender);
+
+// Whether a command that copies the numeric edits under `scope` into a record
+// must not run: one of them holds a typed text outside its limits (it then
+// says why itself, as on leaving it).
+bool CopyRefused(const QWidget* scope);
 
 // Connects a signal to a member handler of `context`, run inside Guard,
 // unless the focused numeric edit may not be left.

@@ -13,7 +13,9 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -124,6 +126,28 @@ TRxCalcEdit* RefusingEdit(const QObject* receiver) {
     return edit && edit->RefusesLeaving() ? edit : nullptr;
 }
 
+// The first numeric edit under `scope` that may not be left.
+TRxCalcEdit* RefusingEditUnder(const QObject* scope) {
+    for (QObject* child : scope->children()) {
+        if (!child->isWidgetType())
+            continue;
+        if (auto* edit = qobject_cast<TRxCalcEdit*>(child); edit && edit->RefusesLeaving())
+            return edit;
+        if (TRxCalcEdit* edit = RefusingEditUnder(child))
+            return edit;
+    }
+    return nullptr;
+}
+
+// Brings every page that holds `widget` to the front, so that it can take
+// the focus.
+void Reveal(QWidget* widget) {
+    for (QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            if (auto* pages = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                pages->setCurrentWidget(w);
+}
+
 TLeaveCheck* current = nullptr;
 
 } // namespace
@@ -149,6 +173,14 @@ bool TLeaveCheck::RefusesHandler(const QObject* sender) {
         return false;
     TRxCalcEdit* edit = RefusingEdit(button);
     if (!edit || edit->isAncestorOf(button))
+        return false;
+    Refuse(edit);
+    return true;
+}
+
+bool TLeaveCheck::RefusesCopying(const QWidget* scope) {
+    TRxCalcEdit* edit = RefusingEditUnder(scope);
+    if (!edit)
         return false;
     Refuse(edit);
     return true;
@@ -262,6 +294,7 @@ void TLeaveCheck::ShowRangeError() {
     // A modal box gives the window back without its focus on some platforms.
     if (QWidget* top = edit->window())
         top->activateWindow();
+    Reveal(edit);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
 }

@@ -25,6 +25,11 @@ public:
     // without input events (an assistive tool's action) is an attempt to
     // leave too.
     bool RefusesHandler(const QObject* sender);
+    // Whether a command that copies the numeric edits under `scope` into a
+    // record must not run: one of them holds a typed text outside its
+    // limits, however the focus got out of it. That edit is refused as on
+    // leaving it.
+    bool RefusesCopying(const QWidget* scope);
 
     // The application's check, or nullptr when none is installed.
     static TLeaveCheck* Current();

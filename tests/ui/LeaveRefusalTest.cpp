@@ -187,6 +187,75 @@ TEST_F(LeaveRefusal, EnterOnTheMessageWithAClickOnSaveWritesNothing) {
     EXPECT_TRUE(SameBytes(file->Bytes(), bytes));
 }
 
+// However the focus got out of an edit that holds a text outside its limits
+// (here the program moves it, as an assistive tool may), the commands that
+// copy their frame's edits into a record refuse as on leaving that edit.
+TEST_F(LeaveRefusal, CommandsThatCopyEditsRefuseWhileOneOfTheirFrameIsOutOfRange) {
+    TCityFrame* city = MainForm->CityFrame;
+    TNationFrame* nation = MainForm->NationFrame;
+    TStaffFrame* staff = MainForm->StaffFrame;
+    const auto otherStaffSheet = [staff] {
+        QTabWidget* pages = staff->StaffPages;
+        for (int k = 0; k < pages->count(); ++k)
+            if (pages->isTabVisible(k) && pages->widget(k) != staff->StaffSheet)
+                return pages->widget(k);
+        return static_cast<QWidget*>(nullptr);
+    };
+    struct Case {
+        const char* what;
+        TVirtualFrame* frame;
+        QWidget* sheet;
+        TRxCalcEdit* edit;
+        const char* typed;
+        const char* shown;
+        const char* message;
+        std::vector<QPushButton*> commands;
+        std::function<void()> moveFocus;
+    };
+    const Case cases[] = {
+        {"Attraction, the focus in the search box",
+         city,
+         MainForm->SheetCity,
+         city->edAttraction,
+         "25",
+         "25",
+         "Value must be between 1 and 20.",
+         {city->btUpdate},
+         [city] { city->SearchEdit->setFocus(Qt::OtherFocusReason); }},
+        {"Reputation, the focus in the search box",
+         nation,
+         MainForm->SheetNation,
+         nation->edReputation,
+         "20000",
+         "20,000",
+         "Value must be between 0 and 10000.",
+         {nation->btOpenManage, nation->btUpdate},
+         [nation] { nation->SearchEdit->setFocus(Qt::OtherFocusReason); }},
+        {"Adaptability, on a staff tab no longer shown",
+         staff,
+         MainForm->SheetStaff,
+         staff->MentalEdits[0],
+         "25",
+         "25",
+         "Value must be between 1 and 20.",
+         {staff->btUpdate},
+         [staff, otherStaffSheet] { staff->StaffPages->setCurrentWidget(otherStaffSheet()); }},
+    };
+    const std::string bytes = file->Bytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Show(c.frame, c.sheet);
+        for (QPushButton* command : c.commands) {
+            Type(c.edit, c.typed);
+            c.moveFocus();
+            ASSERT_NE(QApplication::focusWidget(), c.edit);
+            UserClick(command);
+            ExpectRefused(c.edit, c.shown, c.message, c.sheet, bytes);
+        }
+        QTest::keyClick(c.edit, Qt::Key_Escape); // its value back
+    }
+}
+
 TEST_F(LeaveRefusal, WhatLeadsNowhereShowsNothingAndKeepsTheTypedText) {
     TCityFrame* city = MainForm->CityFrame;
     Show(city, MainForm->SheetCity);
