@@ -230,8 +230,10 @@ bool TLeaveCheck::RefusesInput(QObject* receiver, QEvent* event) {
         if (at)
             local = *at;
     } else if (receiver == top->windowHandle()) {
-        if (!at)
-            return false; // keys are decided at the focus widget
+        // Keys, and the menu key's context menu, go on to the focus widget
+        // and are decided there.
+        if (!at || type == QEvent::ContextMenu)
+            return false;
         target = top->childAt(*at);
         if (!target)
             target = top;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -21,6 +22,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -275,6 +277,20 @@ INSTANTIATE_TEST_SUITE_P(
                               [](auto& t) {
                                   UserWheel(t.list->verticalScrollBar());
                                   EXPECT_GT(t.list->verticalScrollBar()->value(), 0);
+                              }},
+                      Attempt{"the menu key, with the pointer over another edit",
+                              [](auto& t) {
+                                  QWindow* window = t.window.windowHandle();
+                                  const QPoint over =
+                                      t.other->mapTo(&t.window, t.other->rect().center());
+                                  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, over,
+                                                            window->mapToGlobal(over));
+                                  QCoreApplication::sendEvent(window, &menuKey);
+                                  QWidget* menu = QApplication::activePopupWidget();
+                                  ASSERT_NE(menu, nullptr) << "the edit's own menu";
+                                  menu->close();
+                                  // Offscreen gives the keyboard back to no window by itself.
+                                  ASSERT_TRUE(ActivateAndWait(&t.window));
                               }},
                       Attempt{"Alt+Tab to another program", [](auto& t) {
                                   QTest::keyPress(t.edit, Qt::Key_Alt, Qt::AltModifier);
