@@ -102,7 +102,11 @@ TNationFrame::TNationFrame(QWidget* parent) : TVirtualFrame(parent) {
     fields_.Add(edStandard, offsetof(TcmNationRec, LeagueStandard), FieldKind::U8);
     fields_.Add(edReputation, offsetof(TcmNationRec, Reputation), FieldKind::U16);
 
-    Bind(btOpenManage, &QPushButton::clicked, this, &TNationFrame::btOpenManageClick);
+    // It saves the nation as Save does.
+    Bind(btOpenManage, &QPushButton::clicked, this, [this] {
+        if (!CopyRefused(this))
+            btOpenManageClick();
+    });
 }
 
 void TNationFrame::resizeEvent(QResizeEvent* event) {

@@ -55,7 +55,12 @@ TVirtualFrame::TVirtualFrame(QWidget* parent) : QFrame(parent) {
     setTabOrder(SearchEdit, btLoadAll);
     Bind(ItemsList, &TListBox::Click, this, &TVirtualFrame::ItemsListClick);
     Bind(btLoadAll, &QPushButton::clicked, this, [this] { btLoadAllClick(); });
-    Bind(btUpdate, &QPushButton::clicked, this, [this] { btUpdateClick(); });
+    // Save copies the panel's edits into the record: never one the user may
+    // not leave, whatever let the focus out of it.
+    Bind(btUpdate, &QPushButton::clicked, this, [this] {
+        if (!CopyRefused(this))
+            btUpdateClick();
+    });
 }
 
 void TVirtualFrame::resizeEvent(QResizeEvent* event) {

@@ -24,6 +24,11 @@ bool LeaveRefused(const QObject* sender) {
     return refused;
 }
 
-void GuardedSingleShot(int msec, QObject* context, std::function<void()> handler) {
-    QTimer::singleShot(msec, context, [handler = std::move(handler)] { Guard(handler); });
+bool CopyRefused(const QWidget* scope) {
+    bool refused = false;
+    Guard([&] {
+        if (TLeaveCheck* check = TLeaveCheck::Current())
+            refused = check->RefusesCopying(scope);
+    });
+    return refused;
 }

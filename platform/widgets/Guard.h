@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
 #include <cstddef>
 #include <functional>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+
+class QWidget;
 
 // Runs one handler of the program. An error it throws is shown in the
 // default error box and goes no further: Qt's own frames are built without
@@ -34,9 +35,14 @@ template <typename F, typename... Args> void InvokeAllOrNone(F& f, Args&... args
 
 } // namespace GuardDetail
 
-// Whether the numeric edit that holds the focus refuses to be left for a
-// handler of `sender`'s signal (it then says why itself).
+// Whether the numeric edit that holds the focus of `sender`'s window refuses
+// to be left for a handler of its signal (it then says why itself).
 bool LeaveRefused(const QObject* sender);
+
+// Whether a command that copies the numeric edits under `scope` into a record
+// must not run: one of them holds a typed text outside its limits (it then
+// says why itself, as on leaving it).
+bool CopyRefused(const QWidget* scope);
 
 // Connects a signal to a member handler of `context`, run inside Guard,
 // unless the focused numeric edit may not be left.
@@ -67,6 +73,3 @@ requires(!std::is_member_function_pointer_v<Functor>) QMetaObject::Connection
         Guard([&] { GuardDetail::InvokeAllOrNone(functor, args...); });
     });
 }
-
-// A single-shot timer whose handler runs inside Guard; dropped if `context` dies first.
-void GuardedSingleShot(int msec, QObject* context, std::function<void()> handler);

@@ -6,11 +6,16 @@
 #include "TRxCalcEdit.h"
 
 #include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -18,15 +23,17 @@
 
 namespace {
 
-// Keys that take the focus or the page away from the edit.
+// Keys that take the focus or the page away from the edit. Alt+Tab goes to
+// another program, and Qt moves no focus on it.
 bool LeavingKey(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
     switch (key->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return true;
+        return !(modifiers & Qt::AltModifier) || (modifiers & Qt::ControlModifier);
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        return key->modifiers() & Qt::ControlModifier; // the page control's other pages
+        return modifiers & Qt::ControlModifier; // the page control's other pages
     default:
         return false;
     }
@@ -36,8 +43,8 @@ bool IsAlt(const QKeyEvent* key) {
     return key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta;
 }
 
-// Where a pointer event aimed at a top-level window lands, in its coordinates.
-std::optional<QPoint> WindowPosition(const QEvent* event) {
+// Where a pointer event lands, in its receiver's coordinates.
+std::optional<QPoint> PointerPosition(const QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -51,10 +58,94 @@ std::optional<QPoint> WindowPosition(const QEvent* event) {
     }
 }
 
-// The focused numeric edit while it may not be left, else nullptr.
-TRxCalcEdit* RefusingEdit() {
-    auto* edit = qobject_cast<TRxCalcEdit*>(QApplication::focusWidget());
+// The widget that Qt gives the focus to for a press (or, with WheelFocus,
+// the wheel) at `at` in `target`: the first enabled widget from there up to
+// the window whose policy, and its focus proxy's, takes such focus.
+QWidget* FocusTaker(QWidget* target, QPoint at, Qt::FocusPolicy policy) {
+    for (QWidget* w = target; w; w = w->parentWidget()) {
+        QWidget* proxy = w;
+        while (proxy->focusProxy())
+            proxy = proxy->focusProxy();
+        if (w->isEnabled() && w->rect().contains(at) && (w->focusPolicy() & policy) == policy &&
+            (proxy->focusPolicy() & policy) == policy)
+            return proxy;
+        if (w->isWindow())
+            break;
+        at += w->pos();
+    }
+    return nullptr;
+}
+
+// Whether a press, the wheel or a context menu at `at` in `target` would
+// leave the edit: move the focus, change a page or a value, or run a button
+// or a list. A label, an empty panel, the status bar, a menu, and the wheel
+// over a list or a scroll bar do none of these.
+bool WouldLeave(const QEvent* event, QWidget* target, QPoint at, const TRxCalcEdit* edit) {
+    const bool wheel = event->type() == QEvent::Wheel;
+    if (QWidget* taker = FocusTaker(target, at, wheel ? Qt::WheelFocus : Qt::ClickFocus))
+        return taker != edit;
+    if (event->type() == QEvent::ContextMenu)
+        return false; // only what takes the focus has a menu of its own here
+    const bool left = !wheel && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+    // Up the chain that Qt hands an unaccepted event on along.
+    for (QWidget* w = target; w; w = w->parentWidget()) {
+        if (w->isEnabled()) {
+            if (qobject_cast<QMenuBar*>(w) || qobject_cast<QAbstractSlider*>(w))
+                return false;
+            if (qobject_cast<QComboBox*>(w))
+                return true;
+            if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+                if (wheel)
+                    return true;
+                const int tab = tabs->tabAt(at);
+                return left && tab >= 0 && tab != tabs->currentIndex();
+            }
+            if (wheel && qobject_cast<QAbstractScrollArea*>(w))
+                return false; // it scrolls
+            if (left && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w)))
+                return true;
+        }
+        if (w->isWindow())
+            break;
+        at += w->pos();
+    }
+    return false;
+}
+
+// The numeric edit that holds the focus of the window `receiver` belongs to,
+// while it may not be left, else nullptr. The window's own focus widget: the
+// application has none while another program is active, and has the box's
+// button while a box is up or closing.
+TRxCalcEdit* RefusingEdit(const QObject* receiver) {
+    QObject* focus = nullptr;
+    if (receiver->isWidgetType())
+        focus = static_cast<const QWidget*>(receiver)->window()->focusWidget();
+    else if (receiver->isWindowType())
+        focus = static_cast<const QWindow*>(receiver)->focusObject();
+    auto* edit = qobject_cast<TRxCalcEdit*>(focus);
     return edit && edit->RefusesLeaving() ? edit : nullptr;
+}
+
+// The first numeric edit under `scope` that may not be left.
+TRxCalcEdit* RefusingEditUnder(const QObject* scope) {
+    for (QObject* child : scope->children()) {
+        if (!child->isWidgetType())
+            continue;
+        if (auto* edit = qobject_cast<TRxCalcEdit*>(child); edit && edit->RefusesLeaving())
+            return edit;
+        if (TRxCalcEdit* edit = RefusingEditUnder(child))
+            return edit;
+    }
+    return nullptr;
+}
+
+// Brings every page that holds `widget` to the front, so that it can take
+// the focus.
+void Reveal(QWidget* widget) {
+    for (QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            if (auto* pages = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                pages->setCurrentWidget(w);
 }
 
 TLeaveCheck* current = nullptr;
@@ -75,12 +166,21 @@ TLeaveCheck* TLeaveCheck::Current() {
 }
 
 bool TLeaveCheck::RefusesHandler(const QObject* sender) {
-    // Commands only: the widgets' own bookkeeping must always run.
+    // Buttons only: the widgets' own bookkeeping must always run, and no
+    // menu command copies an edit into a record.
     const auto* button = qobject_cast<const QAbstractButton*>(sender);
-    if (!button && !qobject_cast<const QAction*>(sender))
+    if (!button)
         return false;
-    TRxCalcEdit* edit = RefusingEdit();
-    if (!edit || (button && edit->isAncestorOf(button)))
+    TRxCalcEdit* edit = RefusingEdit(button);
+    if (!edit || edit->isAncestorOf(button))
+        return false;
+    Refuse(edit);
+    return true;
+}
+
+bool TLeaveCheck::RefusesCopying(const QWidget* scope) {
+    TRxCalcEdit* edit = RefusingEditUnder(scope);
+    if (!edit)
         return false;
     Refuse(edit);
     return true;
@@ -115,25 +215,29 @@ bool TLeaveCheck::RefusesInput(QObject* receiver, QEvent* event) {
             swallowRelease_ = false;
         return true;
     }
-    TRxCalcEdit* edit = RefusingEdit();
+    TRxCalcEdit* edit = RefusingEdit(receiver);
     if (!edit) {
         if (type == QEvent::MouseButtonPress)
             swallowRelease_ = false;
         return false;
     }
     QWidget* top = edit->window();
-    bool inEdit = false;
+    const std::optional<QPoint> at = PointerPosition(event);
+    QWidget* target = nullptr;
+    QPoint local;
     if (receiver->isWidgetType()) {
-        auto* target = static_cast<QWidget*>(receiver);
-        // Other windows (the message box itself) are not the edit's to refuse.
-        if (target->window() != top)
-            return false;
-        inEdit = target == edit || edit->isAncestorOf(target);
+        target = static_cast<QWidget*>(receiver);
+        if (at)
+            local = *at;
     } else if (receiver == top->windowHandle()) {
-        const std::optional<QPoint> at = WindowPosition(event);
-        if (!at)
-            return false; // keys are decided at the focus widget
-        inEdit = edit->isVisible() && edit->rect().contains(edit->mapFrom(top, *at));
+        // Keys, and the menu key's context menu, go on to the focus widget
+        // and are decided there.
+        if (!at || type == QEvent::ContextMenu)
+            return false;
+        target = top->childAt(*at);
+        if (!target)
+            target = top;
+        local = target->mapFrom(top, *at);
     } else {
         return false;
     }
@@ -141,23 +245,22 @@ bool TLeaveCheck::RefusesInput(QObject* receiver, QEvent* event) {
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (inEdit)
-            return false;
-        swallowRelease_ = true;
-        Refuse(edit);
-        return true;
+        swallowRelease_ = WouldLeave(event, target, local, edit);
+        if (swallowRelease_)
+            Refuse(edit);
+        return swallowRelease_;
     case QEvent::MouseButtonRelease:
         return false;
     case QEvent::Wheel:
     case QEvent::ContextMenu:
-        if (inEdit)
+        if (!WouldLeave(event, target, local, edit))
             return false;
         Refuse(edit);
         return true;
     default: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Alt alone would give the menu bar the keyboard; Alt+Tab to another
-        // program is no attempt to leave the edit, so it shows no message.
+        // Alt alone would give the menu bar the keyboard; it shows no
+        // message, since Alt+Tab to another program begins with it.
         if (IsAlt(key))
             return true;
         if (!LeavingKey(key))
@@ -193,6 +296,7 @@ void TLeaveCheck::ShowRangeError() {
     // A modal box gives the window back without its focus on some platforms.
     if (QWidget* top = edit->window())
         top->activateWindow();
+    Reveal(edit);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
 }

@@ -9,32 +9,59 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
+#include <string>
 
 namespace {
 
 using Kind = RecordingDialogs::Kind;
 
-// A window like the program's: a menu, two pages, and on the first a numeric
-// edit with limits 1 and 20 among every kind of control that does something.
+// Where the keyboard is when an attempt to leave arrives: under X without a
+// window manager, the click that activates a window reaches it before the
+// activation does.
+enum class Keyboard { Here, InAnotherWindow, InAnotherProgram };
+
+const char* Name(Keyboard k) {
+    switch (k) {
+    case Keyboard::Here:
+        return "window active";
+    case Keyboard::InAnotherWindow:
+        return "another window active";
+    case Keyboard::InAnotherProgram:
+        return "no window active";
+    }
+    return "";
+}
+
+// A window like the program's: a menu, a status bar, two pages, and on the
+// first a numeric edit with limits 1 and 20 among every kind of control that
+// does something, and some that do nothing.
 class LeaveCheckTest : public ::testing::Test {
 public:
     void SetUp() override {
-        QMenu* file = window.menuBar()->addMenu("File");
-        QAction* load = file->addAction("Load");
+        fileMenu = window.menuBar()->addMenu("File");
+        load = fileMenu->addAction("Load");
         Bind(load, &QAction::triggered, &window, [this] { ++ran; });
+        status = new QLabel("Savegame Loaded.", window.statusBar());
+        window.statusBar()->addPermanentWidget(status, 1);
         pages = new QTabWidget(&window);
         window.setCentralWidget(pages);
         auto* page = new QWidget;
@@ -52,16 +79,23 @@ public:
         check = new QCheckBox("ECC", page);
         combo = new TComboBox(page);
         combo->AddItems({"Developed", "Developing", "Third World"});
+        caption = new QLabel("Attraction", page);
+        caption->setBuddy(edit);
+        empty = new QWidget(page);
+        empty->setMinimumHeight(20);
+        disabledJump = new TSpeedButton(page);
+        disabledJump->setEnabled(false);
         list = new TListBox(page);
-        for (const char* line : {"one", "two", "three"})
-            list->AddLine(line);
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{edit, other, save, jump, check, combo, list})
+        for (int k = 0; k < 100; ++k)
+            list->AddLine("line " + std::to_string(k));
+        for (QWidget* w : std::initializer_list<QWidget*>{caption, edit, other, save, jump,
+                                                          disabledJump, check, combo, empty, list})
             layout->addWidget(w);
         pages->addTab(page, "Cities");
         pages->addTab(new QWidget, "Nations");
         Bind(save, &QPushButton::clicked, &window, [this] { ++ran; });
         Bind(jump, &TSpeedButton::clicked, &window, [this] { ++ran; });
+        Bind(disabledJump, &TSpeedButton::clicked, &window, [this] { ++ran; });
         Bind(check, &QCheckBox::toggled, &window, [this] { ++ran; });
         Bind(combo, &TComboBox::Change, &window, [this] { ++ran; });
         Bind(list, &TListBox::Click, &window, [this] { ++ran; });
@@ -69,6 +103,20 @@ public:
         window.resize(400, 500);
         window.show();
         ASSERT_TRUE(ActivateAndWait(&window));
+    }
+
+    // Takes the keyboard away from the window, as a glance at another program
+    // does. (Offscreen, a window that closes while active leaves no window
+    // active.)
+    void LookAway(Keyboard keyboard) {
+        if (keyboard != Keyboard::Here) {
+            ASSERT_TRUE(ActivateAndWait(&elsewhere));
+        }
+        if (keyboard == Keyboard::InAnotherProgram)
+            elsewhere.hide();
+        ASSERT_EQ(window.isActiveWindow(), keyboard == Keyboard::Here);
+        ASSERT_EQ(QApplication::activeWindow() == nullptr, keyboard == Keyboard::InAnotherProgram);
+        ASSERT_EQ(window.focusWidget(), edit) << "the window keeps its focus widget";
     }
 
     void Type(const char* keys) {
@@ -82,11 +130,18 @@ public:
     }
 
     QMainWindow window;
+    QLineEdit elsewhere; // another window, with a focus of its own
+    QMenu* fileMenu = nullptr;
+    QAction* load = nullptr;
+    QLabel* status = nullptr;
     QTabWidget* pages = nullptr;
+    QLabel* caption = nullptr;
     TRxCalcEdit* edit = nullptr;
     TRxCalcEdit* other = nullptr;
     QPushButton* save = nullptr;
     TSpeedButton* jump = nullptr;
+    TSpeedButton* disabledJump = nullptr;
+    QWidget* empty = nullptr;
     QCheckBox* check = nullptr;
     TComboBox* combo = nullptr;
     TListBox* list = nullptr;
@@ -105,24 +160,30 @@ void PrintTo(const Attempt& a, std::ostream* os) {
 class LeaveAttemptTest : public LeaveCheckTest, public ::testing::WithParamInterface<Attempt> {};
 
 TEST_P(LeaveAttemptTest, IsRefusedBeforeAnythingRuns) {
-    for (const char* typed : {"25", ""}) { // an empty text counts as 0
-        RecordingDialogs dialogs;
-        Type(typed);
-        GetParam().leave(*this);
-        // Nothing the event loop does later may undo the refusal.
-        QTest::qWait(50);
+    for (const Keyboard keyboard :
+         {Keyboard::Here, Keyboard::InAnotherWindow, Keyboard::InAnotherProgram}) {
+        for (const char* typed : {"25", ""}) { // an empty text counts as 0
+            SCOPED_TRACE(std::string(Name(keyboard)) + ", typed \"" + typed + "\"");
+            RecordingDialogs dialogs;
+            ASSERT_TRUE(ActivateAndWait(&window));
+            Type(typed);
+            LookAway(keyboard);
+            GetParam().leave(*this);
+            // Nothing the event loop does later may undo the refusal.
+            QTest::qWait(50);
 
-        EXPECT_EQ(dialogs.Texts(Kind::Error), QStringList{"Value must be between 1 and 20."})
-            << typed;
-        EXPECT_EQ(QApplication::focusWidget(), edit) << typed;
-        EXPECT_EQ(edit->text(), typed);
-        EXPECT_EQ(edit->selectedText(), typed);
-        EXPECT_EQ(ran, 0) << typed;
-        EXPECT_EQ(pages->currentIndex(), 0);
-        EXPECT_FALSE(check->isChecked());
-        EXPECT_EQ(combo->ItemIndex(), -1);
-        EXPECT_EQ(list->ItemIndex(), -1);
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu or list dropped down";
+            EXPECT_EQ(dialogs.Texts(Kind::Error), QStringList{"Value must be between 1 and 20."});
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << "the message gives it back";
+            EXPECT_EQ(QApplication::focusWidget(), edit);
+            EXPECT_EQ(edit->text(), typed);
+            EXPECT_EQ(edit->selectedText(), typed);
+            EXPECT_EQ(ran, 0);
+            EXPECT_EQ(pages->currentIndex(), 0);
+            EXPECT_FALSE(check->isChecked());
+            EXPECT_EQ(combo->ItemIndex(), -1);
+            EXPECT_EQ(list->ItemIndex(), -1);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu or list dropped down";
+        }
     }
 }
 
@@ -152,6 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         Attempt{"the wheel over the tabs",
                 [](auto& t) { UserWheel(t.pages->tabBar(), TabCentre(t.pages, 0)); }},
+        Attempt{"the wheel over a drop-down list", [](auto& t) { UserWheel(t.combo); }},
         Attempt{"another numeric edit", [](auto& t) { UserClick(t.other); }},
         Attempt{"a check box", [](auto& t) { UserClick(t.check); }},
         Attempt{"a drop-down list", [](auto& t) { UserClick(t.combo); }},
@@ -160,12 +222,6 @@ INSTANTIATE_TEST_SUITE_P(
                     UserClick(t.list->viewport(), Timing::BackToBack,
                               t.list->visualRect(t.list->model()->index(1, 0)).center());
                 }},
-        Attempt{"the menu bar",
-                [](auto& t) {
-                    QMenuBar* bar = t.window.menuBar();
-                    UserClick(bar, Timing::EventsBetween,
-                              bar->actionGeometry(bar->actions().constFirst()).center());
-                }},
         Attempt{"Tab", [](auto& t) { QTest::keyClick(t.edit, Qt::Key_Tab); }},
         Attempt{"Shift+Tab", [](auto& t) { QTest::keyClick(t.edit, Qt::Key_Backtab); }},
         Attempt{"Ctrl+Tab, the next page",
@@ -173,21 +229,98 @@ INSTANTIATE_TEST_SUITE_P(
         Attempt{"Ctrl+PageDown, the next page",
                 [](auto& t) { QTest::keyClick(t.edit, Qt::Key_PageDown, Qt::ControlModifier); }},
         Attempt{"Save pressed by an assistive tool", [](auto& t) { t.save->click(); }},
-        Attempt{"a menu command run by an assistive tool",
-                [](auto& t) {
-                    t.window.menuBar()
-                        ->actions()
-                        .constFirst()
-                        ->menu()
-                        ->actions()
-                        .constFirst()
-                        ->trigger();
-                }},
         Attempt{"three keys before the message shows", [](auto& t) {
                     QTest::keyClick(t.edit, Qt::Key_Tab);
                     QTest::keyClick(t.edit, Qt::Key_Tab, Qt::ControlModifier);
                     QTest::keyClick(t.edit, Qt::Key_Backtab);
                 }}));
+
+class HarmlessAttemptTest : public LeaveCheckTest, public ::testing::WithParamInterface<Attempt> {};
+
+// What would neither move the focus, nor change the page, nor run a button or
+// a list is no attempt to leave: it shows nothing and the edit stays as it is.
+TEST_P(HarmlessAttemptTest, ShowsNothingAndLeavesTheEditAsItIs) {
+    RecordingDialogs dialogs;
+    Type("25");
+    edit->setCursorPosition(1);
+    GetParam().leave(*this);
+    QTest::qWait(50);
+
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(edit->text(), "25");
+    EXPECT_FALSE(edit->hasSelectedText());
+    EXPECT_EQ(edit->cursorPosition(), 1);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(list->ItemIndex(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, HarmlessAttemptTest,
+    ::testing::Values(Attempt{"a caption", [](auto& t) { UserClick(t.caption); }},
+                      Attempt{"an empty part of the page",
+                              [](auto& t) { UserClick(t.empty, Timing::EventsBetween); }},
+                      Attempt{"the status bar", [](auto& t) { UserClick(t.status); }},
+                      Attempt{"a disabled button", [](auto& t) { UserClick(t.disabledJump); }},
+                      Attempt{"the tab of the page on show",
+                              [](auto& t) {
+                                  UserClick(t.pages->tabBar(), Timing::BackToBack,
+                                            TabCentre(t.pages, 0));
+                              }},
+                      Attempt{"the wheel over a list, which scrolls it",
+                              [](auto& t) {
+                                  UserWheel(t.list->viewport());
+                                  EXPECT_GT(t.list->verticalScrollBar()->value(), 0);
+                              }},
+                      Attempt{"the wheel over a list's scroll bar",
+                              [](auto& t) {
+                                  UserWheel(t.list->verticalScrollBar());
+                                  EXPECT_GT(t.list->verticalScrollBar()->value(), 0);
+                              }},
+                      Attempt{"the menu key, with the pointer over another edit",
+                              [](auto& t) {
+                                  QWindow* window = t.window.windowHandle();
+                                  const QPoint over =
+                                      t.other->mapTo(&t.window, t.other->rect().center());
+                                  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, over,
+                                                            window->mapToGlobal(over));
+                                  QCoreApplication::sendEvent(window, &menuKey);
+                                  QWidget* menu = QApplication::activePopupWidget();
+                                  ASSERT_NE(menu, nullptr) << "the edit's own menu";
+                                  menu->close();
+                                  // Offscreen gives the keyboard back to no window by itself.
+                                  ASSERT_TRUE(ActivateAndWait(&t.window));
+                              }},
+                      Attempt{"Alt+Tab to another program", [](auto& t) {
+                                  QTest::keyPress(t.edit, Qt::Key_Alt, Qt::AltModifier);
+                                  QTest::keyClick(t.edit, Qt::Key_Tab, Qt::AltModifier);
+                                  QTest::keyRelease(t.edit, Qt::Key_Alt);
+                              }}));
+
+// The menus are no way out of the edit: nothing on them copies an edit into
+// a record. They open, their commands run, and the edit keeps its text.
+TEST_F(LeaveCheckTest, MenusOpenAndTheirCommandsRun) {
+    RecordingDialogs dialogs;
+    Type("25");
+    QMenuBar* bar = window.menuBar();
+    UserClick(bar, Timing::EventsBetween, bar->actionGeometry(fileMenu->menuAction()).center());
+    ASSERT_EQ(QApplication::activePopupWidget(), fileMenu);
+    UserClick(fileMenu, Timing::EventsBetween, fileMenu->actionGeometry(load).center());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(ran, 1);
+    load->trigger(); // as an assistive tool runs it
+    EXPECT_EQ(ran, 2);
+    QTest::qWait(20);
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(edit->text(), "25");
+    // The edit still may not be left.
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_EQ(dialogs.Texts(Kind::Error), QStringList{"Value must be between 1 and 20."});
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+}
 
 TEST_F(LeaveCheckTest, AValueInsideTheLimitsLeavesAndTheClickGoesThrough) {
     RecordingDialogs dialogs;
