@@ -10,6 +10,7 @@
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -37,10 +38,6 @@ bool LeavingKey(const QKeyEvent* key) {
     default:
         return false;
     }
-}
-
-bool IsAlt(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta;
 }
 
 // Where a pointer event lands, in its receiver's coordinates.
@@ -112,18 +109,15 @@ bool WouldLeave(const QEvent* event, QWidget* target, QPoint at, const TRxCalcEd
     return false;
 }
 
-// The numeric edit that holds the focus of the window `receiver` belongs to,
-// while it may not be left, else nullptr. The window's own focus widget: the
-// application has none while another program is active, and has the box's
-// button while a box is up or closing.
-TRxCalcEdit* RefusingEdit(const QObject* receiver) {
-    QObject* focus = nullptr;
+// The widget that has the focus of the window `receiver` belongs to: the
+// window's own, since the application has none while another program is
+// active, and has the box's button while a box is up or closing.
+QObject* WindowFocus(const QObject* receiver) {
     if (receiver->isWidgetType())
-        focus = static_cast<const QWidget*>(receiver)->window()->focusWidget();
-    else if (receiver->isWindowType())
-        focus = static_cast<const QWindow*>(receiver)->focusObject();
-    auto* edit = qobject_cast<TRxCalcEdit*>(focus);
-    return edit && edit->RefusesLeaving() ? edit : nullptr;
+        return static_cast<const QWidget*>(receiver)->window()->focusWidget();
+    if (receiver->isWindowType())
+        return static_cast<const QWindow*>(receiver)->focusObject();
+    return nullptr;
 }
 
 // The first numeric edit under `scope` that may not be left.
@@ -165,6 +159,17 @@ TLeaveCheck* TLeaveCheck::Current() {
     return current;
 }
 
+TRxCalcEdit* TLeaveCheck::RefusingEdit(const QObject* receiver) const {
+    QObject* focus = WindowFocus(receiver);
+    // While the menu bar has the keyboard (Alt), the window is still the
+    // edit's: the menu bar gives the focus back to it.
+    if (qobject_cast<QMenuBar*>(focus) && menuBarHeld_ &&
+        menuBarHeld_->window() == static_cast<QWidget*>(focus)->window())
+        focus = menuBarHeld_;
+    auto* edit = qobject_cast<TRxCalcEdit*>(focus);
+    return edit && edit->RefusesLeaving() ? edit : nullptr;
+}
+
 bool TLeaveCheck::RefusesHandler(const QObject* sender) {
     // Buttons only: the widgets' own bookkeeping must always run, and no
     // menu command copies an edit into a record.
@@ -188,6 +193,12 @@ bool TLeaveCheck::RefusesCopying(const QWidget* scope) {
 
 bool TLeaveCheck::Refuses(QObject* receiver, QEvent* event) {
     switch (event->type()) {
+    case QEvent::FocusOut:
+        // (A style that watches the widget is told of it too.)
+        if (receiver->isWidgetType() &&
+            static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason)
+            menuBarHeld_ = qobject_cast<TRxCalcEdit*>(receiver);
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
@@ -259,10 +270,6 @@ bool TLeaveCheck::RefusesInput(QObject* receiver, QEvent* event) {
         return true;
     default: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Alt alone would give the menu bar the keyboard; it shows no
-        // message, since Alt+Tab to another program begins with it.
-        if (IsAlt(key))
-            return true;
         if (!LeavingKey(key))
             return false;
         if (type == QEvent::KeyPress)

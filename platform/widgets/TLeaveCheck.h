@@ -35,10 +35,14 @@ public:
     static TLeaveCheck* Current();
 
 private:
+    // The numeric edit that has the focus of the window `receiver` belongs
+    // to, while it may not be left, else nullptr.
+    TRxCalcEdit* RefusingEdit(const QObject* receiver) const;
     bool RefusesInput(QObject* receiver, QEvent* event);
     void Refuse(TRxCalcEdit* edit);
     void ShowRangeError();
 
-    QPointer<TRxCalcEdit> refused_; // whose message is waiting or showing
-    bool swallowRelease_ = false;   // the press of this click was refused
+    QPointer<TRxCalcEdit> refused_;     // whose message is waiting or showing
+    QPointer<TRxCalcEdit> menuBarHeld_; // the edit the menu bar took the keyboard from
+    bool swallowRelease_ = false;       // the press of this click was refused
 };

@@ -351,16 +351,37 @@ TEST_F(LeaveCheckTest, InsideTheEditEverythingStillWorks) {
     EXPECT_EQ(edit->AsInteger(), 5);
 }
 
-TEST_F(LeaveCheckTest, TheAltKeyGivesTheMenuBarNothingAndShowsNoMessage) {
+// Alt gives the menu bar the keyboard, as anywhere else; the edit is not
+// left by it, and what would leave it from there is refused as from the edit.
+TEST_F(LeaveCheckTest, TheAltKeyOpensTheMenusAndTheEditStillMayNotBeLeft) {
     RecordingDialogs dialogs;
     Type("25");
+    for (const auto& leave : std::initializer_list<std::function<void()>>{
+             [this] { UserClick(save); },
+             [this] { UserClick(pages->tabBar(), Timing::BackToBack, TabCentre(pages, 1)); }}) {
+        QTest::keyClick(edit, Qt::Key_Alt);
+        ASSERT_EQ(QApplication::focusWidget(), window.menuBar());
+        leave();
+        QTest::qWait(20);
+        EXPECT_EQ(dialogs.Texts(Kind::Error), QStringList{"Value must be between 1 and 20."});
+        EXPECT_EQ(ran, 0);
+        EXPECT_EQ(pages->currentIndex(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(edit->selectedText(), "25");
+        dialogs.calls.clear();
+    }
+
     QTest::keyClick(edit, Qt::Key_Alt);
-    QTest::keyClick(edit, Qt::Key_Down);
-    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(QApplication::activePopupWidget(), fileMenu);
+    QTest::keyClick(fileMenu, Qt::Key_Return);
     QTest::qWait(20);
-    EXPECT_EQ(QApplication::focusWidget(), edit);
-    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(ran, 1) << "the menu's command ran";
     EXPECT_TRUE(dialogs.calls.empty());
+    // The menu bar gives the window's focus back to the edit (offscreen
+    // leaves the window inactive once the menu has closed).
+    EXPECT_EQ(window.focusWidget(), edit);
+    EXPECT_EQ(edit->text(), "25");
 }
 
 // While the box is up, attempts to leave are refused without a second box.
