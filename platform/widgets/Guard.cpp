@@ -15,20 +15,25 @@ void Guard(const std::function<void()>& handler) noexcept {
     }
 }
 
-bool LeaveRefused(const QObject* sender) {
+namespace {
+
+// What the leave check answers, once one is installed; an error it raises
+// is shown and refuses nothing.
+template <typename Ask> bool CheckRefuses(Ask ask) {
     bool refused = false;
     Guard([&] {
         if (TLeaveCheck* check = TLeaveCheck::Current())
-            refused = check->RefusesHandler(sender);
+            refused = ask(*check);
     });
     return refused;
 }
 
+} // namespace
+
+bool LeaveRefused(const QObject* sender) {
+    return CheckRefuses([sender](TLeaveCheck& check) { return check.RefusesHandler(sender); });
+}
+
 bool CopyRefused(const QWidget* scope) {
-    bool refused = false;
-    Guard([&] {
-        if (TLeaveCheck* check = TLeaveCheck::Current())
-            refused = check->RefusesCopying(scope);
-    });
-    return refused;
+    return CheckRefuses([scope](TLeaveCheck& check) { return check.RefusesCopying(scope); });
 }
