@@ -35,7 +35,7 @@ const char* const CommonControls[] = {"EditPanel", "SearchEdit", "BottomPanel", 
                                       "edId",      "edName",     "btUpdate",    "ItemsList"};
 
 // Some of each page's own controls, in page order; the staff page's on its
-// first, a player and the contract tab.
+// "Staff", "Skills" and "Contract(s)" tabs.
 const std::vector<const char*> OwnControls[] = {
     {"edStrength", "btListNation"},  {"edG0", "edCity"},         {"edAttraction"},
     {"edImportance", "btListStaff"}, {"edTrain", "btListStaff"}, {"edIntA", "edSkills0", "edWage1"},
