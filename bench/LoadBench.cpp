@@ -40,10 +40,11 @@ void FirstLoad(benchmark::State& state) {
     Figures(state);
 }
 
-// "File" > "Load" through the real main window, every InitControls included,
-// until the pages are shown, repeated in one process: each iteration starts
-// the program afresh (StartUp), but the memory of the last load is already
-// mapped. Both raw reads are measured beside it, under the same conditions.
+// "File" > "Load" through the real main window, the frames' controls and
+// every InitControls included, until the pages are shown, repeated in one
+// process: each iteration starts the program afresh (StartUp), but the
+// memory of the last load is already mapped. Both raw reads are measured
+// beside it, under the same conditions.
 void LoadAgain(benchmark::State& state) {
     double loads = 0, raws = 0, freshRaws = 0;
     std::string reused;

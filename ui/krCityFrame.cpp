@@ -12,7 +12,9 @@
 #include <cstddef>
 #include <string_view>
 
-TCityFrame::TCityFrame(QWidget* parent) : TVirtualFrame(parent) {
+TCityFrame::TCityFrame(QWidget* parent) : TVirtualFrame(parent) {}
+
+void TCityFrame::BuildEditPanel() {
     QWidget* p = EditPanel;
     edCoords = NewBoldLabel(p, "edCoords");
     laCoords = NewCaption(p, "laCoords", "Lantitude, Longitude");

@@ -14,18 +14,21 @@ class TCityFrame : public TVirtualFrame {
 public:
     explicit TCityFrame(QWidget* parent = nullptr);
 
-    QLabel* laCoords;
-    QLabel* edCoords;
-    QLabel* laAttraction;
-    TRxCalcEdit* edAttraction;
-    QLabel* edNation;
-    TSpeedButton* btNation;
+    QLabel* laCoords = nullptr;
+    QLabel* edCoords = nullptr;
+    QLabel* laAttraction = nullptr;
+    TRxCalcEdit* edAttraction = nullptr;
+    QLabel* edNation = nullptr;
+    TSpeedButton* btNation = nullptr;
 
     void AddItem(int32_t RecordIndex) override;
     void ShowItem(int32_t ListIndex) override;
     void Search() override;
     void btLoadAllClick() override;
     void btUpdateClick() override;
+
+protected:
+    void BuildEditPanel() override;
 
 private:
     TFieldBindings<TcmCityRec> fields_;

@@ -24,7 +24,9 @@ std::string NameLine(const TcmClubCompRec& r) {
 
 } // namespace
 
-TClubCompFrame::TClubCompFrame(QWidget* parent) : TVirtualFrame(parent) {
+TClubCompFrame::TClubCompFrame(QWidget* parent) : TVirtualFrame(parent) {}
+
+void TClubCompFrame::BuildEditPanel() {
     QWidget* p = EditPanel;
     btNation = NewJumpButton(p, "btNation", "Jump to nation");
     edNation = NewBoldLabel(p, "edNation");
@@ -48,8 +50,8 @@ TClubCompFrame::TClubCompFrame(QWidget* parent) : TVirtualFrame(parent) {
     fields_.Add(edReputation, offsetof(TcmClubCompRec, Reputation), FieldKind::U16);
 }
 
-void TClubCompFrame::resizeEvent(QResizeEvent* event) {
-    TVirtualFrame::resizeEvent(event);
+void TClubCompFrame::PlaceControls() {
+    TVirtualFrame::PlaceControls();
     const QRect save = btUpdate->geometry();
     btListClub->setGeometry(save.x() - 20, save.bottom() + 5, save.width() + 20, save.height());
 }

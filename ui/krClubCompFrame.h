@@ -16,13 +16,13 @@ class TClubCompFrame : public TVirtualFrame {
 public:
     explicit TClubCompFrame(QWidget* parent = nullptr);
 
-    TSpeedButton* btNation;
-    QLabel* edNation;
-    TSpeedButton* btContinent;
-    QLabel* edContinent;
-    QLabel* laReputation;
-    TRxCalcEdit* edReputation;
-    QPushButton* btListClub;
+    TSpeedButton* btNation = nullptr;
+    QLabel* edNation = nullptr;
+    TSpeedButton* btContinent = nullptr;
+    QLabel* edContinent = nullptr;
+    QLabel* laReputation = nullptr;
+    TRxCalcEdit* edReputation = nullptr;
+    QPushButton* btListClub = nullptr;
 
     void AddItem(int32_t RecordIndex) override;
     void ShowItem(int32_t ListIndex) override;
@@ -31,7 +31,8 @@ public:
     void btUpdateClick() override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void BuildEditPanel() override;
+    void PlaceControls() override;
 
 private:
     TFieldBindings<TcmClubCompRec> fields_;

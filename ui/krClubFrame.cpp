@@ -25,7 +25,9 @@ QStringList TableItems(const auto& table) {
 
 } // namespace
 
-TClubFrame::TClubFrame(QWidget* parent) : TVirtualFrame(parent) {
+TClubFrame::TClubFrame(QWidget* parent) : TVirtualFrame(parent) {}
+
+void TClubFrame::BuildEditPanel() {
     btListStaff = new QPushButton("List Staff", EditPanel);
     btListStaff->setObjectName("btListStaff");
 
@@ -124,8 +126,8 @@ TClubFrame::TClubFrame(QWidget* parent) : TVirtualFrame(parent) {
         setTabOrder(order[k - 1], order[k]);
 }
 
-void TClubFrame::resizeEvent(QResizeEvent* event) {
-    TVirtualFrame::resizeEvent(event);
+void TClubFrame::PlaceControls() {
+    TVirtualFrame::PlaceControls();
     // "List Staff" stands left of "Save"; the name line stops short of both.
     const int save = btUpdate->x();
     btListStaff->setGeometry(save - 92, btUpdate->y(), 86, btUpdate->height());

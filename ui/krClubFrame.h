@@ -17,36 +17,36 @@ class TClubFrame : public TVirtualFrame {
 public:
     explicit TClubFrame(QWidget* parent = nullptr);
 
-    TSpeedButton* btNation;
-    TSpeedButton* btDivision;
-    TSpeedButton* btLastDivision;
-    TSpeedButton* btReserveDivision;
-    TSpeedButton* btStadium;
-    QPushButton* btListStaff;
+    TSpeedButton* btNation = nullptr;
+    TSpeedButton* btDivision = nullptr;
+    TSpeedButton* btLastDivision = nullptr;
+    TSpeedButton* btReserveDivision = nullptr;
+    TSpeedButton* btStadium = nullptr;
+    QPushButton* btListStaff = nullptr;
 
-    QLabel* edNation;
-    TComboBox* edProfStatus;
-    QLabel* laMatchDay;
-    TComboBox* edHomeMatchDay;
-    QLabel* laDiv;
-    QLabel* edDivision;
-    QLabel* laLastDiv;
-    QLabel* edLastDivision;
-    QLabel* laResDiv;
-    QLabel* edReserveDivision;
-    QGroupBox* AttGroupBox;
-    QLabel* laAvgAtt;
-    TRxCalcEdit* edAvgAtt;
-    QLabel* laMinAtt;
-    TRxCalcEdit* edMinAtt;
-    QLabel* laMaxAtt;
-    TRxCalcEdit* edMaxAtt;
-    QLabel* laStadium;
-    QLabel* edStadium;
-    QLabel* laTrain;
-    TRxCalcEdit* edTrain;
-    QLabel* laRep;
-    TRxCalcEdit* edRep;
+    QLabel* edNation = nullptr;
+    TComboBox* edProfStatus = nullptr;
+    QLabel* laMatchDay = nullptr;
+    TComboBox* edHomeMatchDay = nullptr;
+    QLabel* laDiv = nullptr;
+    QLabel* edDivision = nullptr;
+    QLabel* laLastDiv = nullptr;
+    QLabel* edLastDivision = nullptr;
+    QLabel* laResDiv = nullptr;
+    QLabel* edReserveDivision = nullptr;
+    QGroupBox* AttGroupBox = nullptr;
+    QLabel* laAvgAtt = nullptr;
+    TRxCalcEdit* edAvgAtt = nullptr;
+    QLabel* laMinAtt = nullptr;
+    TRxCalcEdit* edMinAtt = nullptr;
+    QLabel* laMaxAtt = nullptr;
+    TRxCalcEdit* edMaxAtt = nullptr;
+    QLabel* laStadium = nullptr;
+    QLabel* edStadium = nullptr;
+    QLabel* laTrain = nullptr;
+    TRxCalcEdit* edTrain = nullptr;
+    QLabel* laRep = nullptr;
+    TRxCalcEdit* edRep = nullptr;
 
     void InitControls();
     void AddItem(int32_t RecordIndex) override;
@@ -56,7 +56,8 @@ public:
     void btUpdateClick() override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void BuildEditPanel() override;
+    void PlaceControls() override;
 
 private:
     TFieldBindings<TcmClubRec> fields_;

@@ -30,7 +30,9 @@ std::string FederationLine(const TcmContinentRec& r) {
 
 } // namespace
 
-TContinentFrame::TContinentFrame(QWidget* parent) : TVirtualFrame(parent) {
+TContinentFrame::TContinentFrame(QWidget* parent) : TVirtualFrame(parent) {}
+
+void TContinentFrame::BuildEditPanel() {
     QWidget* p = EditPanel;
     edStrength = NewCalcEdit(p, "edStrength", 0.5, 1, 4, false, "0.00", 2);
     edFederation = NewBoldLabel(p, "edFederation");
@@ -48,8 +50,8 @@ TContinentFrame::TContinentFrame(QWidget* parent) : TVirtualFrame(parent) {
     fields_.Add(edStrength, offsetof(TcmContinentRec, RegionalStrength), FieldKind::F64);
 }
 
-void TContinentFrame::resizeEvent(QResizeEvent* event) {
-    TVirtualFrame::resizeEvent(event);
+void TContinentFrame::PlaceControls() {
+    TVirtualFrame::PlaceControls();
     const QRect save = btUpdate->geometry();
     btListNation->setGeometry(save.x() - 20, save.bottom() + 5, save.width() + 20, save.height());
 }

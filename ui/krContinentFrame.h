@@ -15,10 +15,10 @@ class TContinentFrame : public TVirtualFrame {
 public:
     explicit TContinentFrame(QWidget* parent = nullptr);
 
-    TRxCalcEdit* edStrength;
-    QLabel* edFederation;
-    QLabel* laRegionalStrength;
-    QPushButton* btListNation;
+    TRxCalcEdit* edStrength = nullptr;
+    QLabel* edFederation = nullptr;
+    QLabel* laRegionalStrength = nullptr;
+    QPushButton* btListNation = nullptr;
 
     void AddItem(int32_t RecordIndex) override;
     void ShowItem(int32_t ListIndex) override;
@@ -27,7 +27,8 @@ public:
     void btUpdateClick() override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void BuildEditPanel() override;
+    void PlaceControls() override;
 
 private:
     TFieldBindings<TcmContinentRec> fields_;

@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <iterator>
 
 TMainForm* MainForm = nullptr;
@@ -117,7 +118,6 @@ TMainForm::TMainForm() {
     Bind(AboutItem, &QAction::triggered, this, [this] { AboutItemClick(); });
     Bind(OpenAllNationsforManagementItem, &QAction::triggered, this,
          [this] { OpenAllNationsforManagementItemClick(); });
-    BindButtons();
 }
 
 QWidget* TMainForm::AddSheet(const char* sheetName, const QString& caption) {
@@ -129,13 +129,28 @@ QWidget* TMainForm::AddSheet(const char* sheetName, const QString& caption) {
     return sheet;
 }
 
-// Built on its sheet, inside the window: a frame built apart and then placed
-// would have all its controls told of the window's font, and lay out their
-// texts again.
+// Placed on its sheet, inside the window, before its controls are built: a
+// frame built apart and then placed would have all its controls told of the
+// window's font, and lay out their texts again.
 template <typename Frame> Frame* TMainForm::PlaceFrame(QWidget* sheet) {
     auto* frame = new Frame(sheet);
     sheet->layout()->addWidget(frame);
     return frame;
+}
+
+// Nothing of a frame shows before a load has succeeded, so start-up leaves
+// their controls out; the first load that reaches its set-up builds them,
+// with the buttons' bindings, once for the run.
+void TMainForm::BuildFrames() {
+    if (framesBuilt_)
+        return;
+    const std::initializer_list<TVirtualFrame*> frames = {ContinentFrame, OfficialFrame, CityFrame,
+                                                          NationFrame,    ClubFrame,     StaffFrame,
+                                                          ClubCompFrame,  StadiumFrame};
+    for (TVirtualFrame* frame : frames)
+        frame->BuildControls();
+    BindButtons();
+    framesBuilt_ = true;
 }
 
 void TMainForm::BindButtons() {
@@ -219,6 +234,7 @@ void TMainForm::LoadItemClick() {
         CollectionLoads[k]();
     }
     SetStatus("Initializing...");
+    BuildFrames();
     OfficialFrame->InitControls();
     NationFrame->InitControls();
     ClubFrame->InitControls();

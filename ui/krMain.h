@@ -87,10 +87,12 @@ private:
     void Jump(TVirtualFrame* target, QWidget* sheet, int32_t count, const TSpeedButton* button);
     void ListInto(TVirtualFrame* target, QWidget* sheet, int32_t count,
                   const std::function<bool(int32_t)>& match);
+    void BuildFrames();
     void BindButtons();
 
     // A permanent widget, so that no menu's status tip can clear it.
     QLabel* statusText_;
+    bool framesBuilt_ = false;
 };
 
 extern TMainForm* MainForm;

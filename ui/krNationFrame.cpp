@@ -23,7 +23,9 @@ QString TableLine(const char* text) {
 
 } // namespace
 
-TNationFrame::TNationFrame(QWidget* parent) : TVirtualFrame(parent) {
+TNationFrame::TNationFrame(QWidget* parent) : TVirtualFrame(parent) {}
+
+void TNationFrame::BuildEditPanel() {
     QWidget* p = EditPanel;
 
     btContinent = NewJumpButton(p, "btContinent", "Jump to continent");
@@ -109,8 +111,8 @@ TNationFrame::TNationFrame(QWidget* parent) : TVirtualFrame(parent) {
     });
 }
 
-void TNationFrame::resizeEvent(QResizeEvent* event) {
-    TVirtualFrame::resizeEvent(event);
+void TNationFrame::PlaceControls() {
+    TVirtualFrame::PlaceControls();
     const QRect save = btUpdate->geometry();
     btListClub->setGeometry(save.x(), save.bottom() + 5, save.width(), save.height());
     btListStaff->setGeometry(save.x(), save.bottom() + 5 + save.height() + 4, save.width(),

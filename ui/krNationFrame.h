@@ -19,33 +19,33 @@ class TNationFrame : public TVirtualFrame {
 public:
     explicit TNationFrame(QWidget* parent = nullptr);
 
-    TSpeedButton* btContinent;
-    QLabel* edContinent;
-    QLabel* laRegion;
-    QLabel* edRegion;
-    QLabel* laCity;
-    TSpeedButton* btCity;
-    QLabel* edCity;
-    QLabel* laStadium;
-    TSpeedButton* btStadium;
-    QLabel* edStadium;
-    QLabel* laImportance;
-    TRxCalcEdit* edImportance;
-    QLabel* laStandard;
-    TRxCalcEdit* edStandard;
-    QLabel* laReputation;
-    TRxCalcEdit* edReputation;
-    QLabel* laState;
-    TComboBox* edState;
-    QCheckBox* edGroup;
-    QLabel* laNumberC;
-    QLabel* edNumberC;
-    QLabel* laNumberS;
-    QLabel* edNumberS;
-    QPushButton* btOpenManage;
-    QLabel* edSelected;
-    QPushButton* btListClub;
-    QPushButton* btListStaff;
+    TSpeedButton* btContinent = nullptr;
+    QLabel* edContinent = nullptr;
+    QLabel* laRegion = nullptr;
+    QLabel* edRegion = nullptr;
+    QLabel* laCity = nullptr;
+    TSpeedButton* btCity = nullptr;
+    QLabel* edCity = nullptr;
+    QLabel* laStadium = nullptr;
+    TSpeedButton* btStadium = nullptr;
+    QLabel* edStadium = nullptr;
+    QLabel* laImportance = nullptr;
+    TRxCalcEdit* edImportance = nullptr;
+    QLabel* laStandard = nullptr;
+    TRxCalcEdit* edStandard = nullptr;
+    QLabel* laReputation = nullptr;
+    TRxCalcEdit* edReputation = nullptr;
+    QLabel* laState = nullptr;
+    TComboBox* edState = nullptr;
+    QCheckBox* edGroup = nullptr;
+    QLabel* laNumberC = nullptr;
+    QLabel* edNumberC = nullptr;
+    QLabel* laNumberS = nullptr;
+    QLabel* edNumberS = nullptr;
+    QPushButton* btOpenManage = nullptr;
+    QLabel* edSelected = nullptr;
+    QPushButton* btListClub = nullptr;
+    QPushButton* btListStaff = nullptr;
 
     void InitControls();
     void AddItem(int32_t RecordIndex) override;
@@ -56,7 +56,8 @@ public:
     void btOpenManageClick();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void BuildEditPanel() override;
+    void PlaceControls() override;
 
 private:
     TFieldBindings<TcmNationRec> fields_;

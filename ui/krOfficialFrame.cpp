@@ -19,7 +19,9 @@ constexpr int CaptionX = 10, CaptionW = 60, ButtonX = 74, BoxX = 100, BoxW = 220
 
 } // namespace
 
-TOfficialFrame::TOfficialFrame(QWidget* parent) : TVirtualFrame(parent) {
+TOfficialFrame::TOfficialFrame(QWidget* parent) : TVirtualFrame(parent) {}
+
+void TOfficialFrame::BuildEditPanel() {
     QWidget* p = EditPanel;
 
     btNation = NewJumpButton(p, "btNation", "Jump to nation");
@@ -83,6 +85,13 @@ TOfficialFrame::TOfficialFrame(QWidget* parent) : TVirtualFrame(parent) {
         previous = *s.edit;
     }
     setTabOrder(previous, btUpdate);
+
+    AbilityEdits = {edG0, edG1, edG2};
+    AttributeEdits = {edA0, edA1, edA2, edA3, edA4, edA5, edA6};
+    fields_.AddRun(AbilityEdits.data(), AbilityEdits.size(),
+                   offsetof(TcmOfficialRec, CurrentAbility), FieldKind::I16);
+    fields_.AddRun(AttributeEdits.data(), AttributeEdits.size(),
+                   offsetof(TcmOfficialRec, AllowingFlow), FieldKind::U8);
 }
 
 std::string TOfficialFrame::ListLine(const TcmOfficialRec& r) {
@@ -93,14 +102,6 @@ std::string TOfficialFrame::ListLine(const TcmOfficialRec& r) {
 }
 
 void TOfficialFrame::InitControls() {
-    AbilityEdits = {edG0, edG1, edG2};
-    AttributeEdits = {edA0, edA1, edA2, edA3, edA4, edA5, edA6};
-    fields_ = {};
-    fields_.AddRun(AbilityEdits.data(), AbilityEdits.size(),
-                   offsetof(TcmOfficialRec, CurrentAbility), FieldKind::I16);
-    fields_.AddRun(AttributeEdits.data(), AttributeEdits.size(),
-                   offsetof(TcmOfficialRec, AllowingFlow), FieldKind::U8);
-
     // Emptied first: a load repeated after a failure fills each box once.
     QStringList cities{"none"};
     cities.reserve(cmCities.Count + 1);

@@ -21,21 +21,23 @@ class TOfficialFrame : public TVirtualFrame {
 public:
     explicit TOfficialFrame(QWidget* parent = nullptr);
 
-    QLabel* laNation;
-    TSpeedButton* btNation;
-    TComboBox* edNation;
-    QLabel* laDateOfBirth;
-    TDateEdit* edDateOfBirth;
-    QLabel* laCity;
-    TSpeedButton* btCity;
-    TComboBox* edCity;
-    QFrame* EditsPanel;
-    TRxCalcEdit *edG0, *edG1, *edG2;
-    TRxCalcEdit *edA0, *edA1, *edA2, *edA3, *edA4, *edA5, *edA6;
-    QLabel *laG0, *laG1, *laG2;
-    QLabel *laA0, *laA1, *laA2, *laA3, *laA4, *laA5, *laA6;
+    QLabel* laNation = nullptr;
+    TSpeedButton* btNation = nullptr;
+    TComboBox* edNation = nullptr;
+    QLabel* laDateOfBirth = nullptr;
+    TDateEdit* edDateOfBirth = nullptr;
+    QLabel* laCity = nullptr;
+    TSpeedButton* btCity = nullptr;
+    TComboBox* edCity = nullptr;
+    QFrame* EditsPanel = nullptr;
+    TRxCalcEdit *edG0 = nullptr, *edG1 = nullptr, *edG2 = nullptr;
+    TRxCalcEdit *edA0 = nullptr, *edA1 = nullptr, *edA2 = nullptr, *edA3 = nullptr, *edA4 = nullptr,
+                *edA5 = nullptr, *edA6 = nullptr;
+    QLabel *laG0 = nullptr, *laG1 = nullptr, *laG2 = nullptr;
+    QLabel *laA0 = nullptr, *laA1 = nullptr, *laA2 = nullptr, *laA3 = nullptr, *laA4 = nullptr,
+           *laA5 = nullptr, *laA6 = nullptr;
 
-    // Filled by InitControls, in the order of the record's fields.
+    // Filled with the controls, in the order of the record's fields.
     std::array<TRxCalcEdit*, 3> AbilityEdits{};
     std::array<TRxCalcEdit*, 7> AttributeEdits{};
 
@@ -48,6 +50,9 @@ public:
 
     // First name, a blank, second name; a name index outside its table gives an empty part.
     static std::string ListLine(const TcmOfficialRec& r);
+
+protected:
+    void BuildEditPanel() override;
 
 private:
     TFieldBindings<TcmOfficialRec> fields_;

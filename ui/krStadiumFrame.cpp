@@ -32,7 +32,9 @@ QCheckBox* NewBoldCheckBox(QWidget* parent, const char* name, const QString& tex
 
 } // namespace
 
-TStadiumFrame::TStadiumFrame(QWidget* parent) : TVirtualFrame(parent) {
+TStadiumFrame::TStadiumFrame(QWidget* parent) : TVirtualFrame(parent) {}
+
+void TStadiumFrame::BuildEditPanel() {
     QWidget* p = EditPanel;
     laCity = NewCaption(p, "laCity", "City");
     btCity = NewJumpButton(p, "btCity", "Jump to city");

@@ -16,26 +16,29 @@ class TStadiumFrame : public TVirtualFrame {
 public:
     explicit TStadiumFrame(QWidget* parent = nullptr);
 
-    QLabel* laCity;
-    TSpeedButton* btCity;
-    QLabel* edCity;
-    QGroupBox* CapGroupBox;
-    TRxCalcEdit* edCap;
-    QLabel* laSeatCap;
-    TRxCalcEdit* edSeatCap;
-    QLabel* laExpCap;
-    TRxCalcEdit* edExpCap;
-    QCheckBox* edCovered;
-    QCheckBox* edUnderSoilHeating;
-    QLabel* laNearby;
-    TSpeedButton* btStadium;
-    QLabel* edNearby;
+    QLabel* laCity = nullptr;
+    TSpeedButton* btCity = nullptr;
+    QLabel* edCity = nullptr;
+    QGroupBox* CapGroupBox = nullptr;
+    TRxCalcEdit* edCap = nullptr;
+    QLabel* laSeatCap = nullptr;
+    TRxCalcEdit* edSeatCap = nullptr;
+    QLabel* laExpCap = nullptr;
+    TRxCalcEdit* edExpCap = nullptr;
+    QCheckBox* edCovered = nullptr;
+    QCheckBox* edUnderSoilHeating = nullptr;
+    QLabel* laNearby = nullptr;
+    TSpeedButton* btStadium = nullptr;
+    QLabel* edNearby = nullptr;
 
     void AddItem(int32_t RecordIndex) override;
     void ShowItem(int32_t ListIndex) override;
     void Search() override;
     void btLoadAllClick() override;
     void btUpdateClick() override;
+
+protected:
+    void BuildEditPanel() override;
 
 private:
     TFieldBindings<TcmStadiumRec> fields_;

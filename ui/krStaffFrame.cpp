@@ -52,7 +52,9 @@ std::string_view ClubShortName(int32_t club) {
 
 } // namespace
 
-TStaffFrame::TStaffFrame(QWidget* parent) : TVirtualFrame(parent) {
+TStaffFrame::TStaffFrame(QWidget* parent) : TVirtualFrame(parent) {}
+
+void TStaffFrame::BuildEditPanel() {
     ItemsList->SetSource(DisplayNameLines(IndexMap));
     edId2 = NewBoldLabel(EditPanel, "edId2");
     edId2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -68,13 +70,7 @@ TStaffFrame::TStaffFrame(QWidget* parent) : TVirtualFrame(parent) {
     ContractSheet = NewSheet(StaffPages, "ContractSheet", "Contract(s)");
     BuildStaffSheet();
     StaffPages->setCurrentWidget(StaffSheet);
-}
 
-// The part sheets hold most of the program's controls and nothing shows them
-// before a load, so the frame's set-up after the load builds them, once.
-void TStaffFrame::BuildPartSheets() {
-    if (partSheetsBuilt_)
-        return;
     BuildPlayerSheet();
     BuildSkillsSheet();
     BuildNonPlayerSheet();
@@ -112,16 +108,16 @@ void TStaffFrame::BuildPartSheets() {
     }
 
     SetFocusOrder(named);
-    partSheetsBuilt_ = true;
 }
 
 // The list reads IndexMap, which goes before the list does.
 TStaffFrame::~TStaffFrame() {
-    ItemsList->SetSource(nullptr);
+    if (ItemsList)
+        ItemsList->SetSource(nullptr);
 }
 
-void TStaffFrame::resizeEvent(QResizeEvent* event) {
-    TVirtualFrame::resizeEvent(event);
+void TStaffFrame::PlaceControls() {
+    TVirtualFrame::PlaceControls();
     const int w = EditPanel->width(), h = EditPanel->height();
     // edId leaves the top right to the part numbers beside "Save".
     edId->setGeometry(10, 6, w - 300, 16);
@@ -130,7 +126,6 @@ void TStaffFrame::resizeEvent(QResizeEvent* event) {
 }
 
 void TStaffFrame::InitControls() {
-    BuildPartSheets();
     cmStaffs.BuildIndexes();
     // Emptied first: a failed load may already have filled them.
     edNation->Clear();

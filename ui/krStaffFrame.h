@@ -27,27 +27,26 @@ public:
     explicit TStaffFrame(QWidget* parent = nullptr);
     ~TStaffFrame() override;
 
-    QLabel* edId2;
-    QTabWidget* StaffPages;
-    QWidget* StaffSheet;
-    QWidget* PlayerSheet;
-    QWidget* SkillsSheet;
-    QWidget* NonPlayerSheet;
-    QWidget* PrefSheet;
-    QWidget* ContractSheet;
+    QLabel* edId2 = nullptr;
+    QTabWidget* StaffPages = nullptr;
+    QWidget* StaffSheet = nullptr;
+    QWidget* PlayerSheet = nullptr;
+    QWidget* SkillsSheet = nullptr;
+    QWidget* NonPlayerSheet = nullptr;
+    QWidget* PrefSheet = nullptr;
+    QWidget* ContractSheet = nullptr;
 
     // Staff
-    TDateEdit* edDateOfBirth;
-    TSpeedButton* btNation1;
-    TComboBox* edNation;
-    TSpeedButton* btNation2;
-    TComboBox* edSecondNation;
-    TRxCalcEdit* edIntA;
-    TRxCalcEdit* edIntG;
-    TSpeedButton* btClub;
-    QLabel* edClub;
+    TDateEdit* edDateOfBirth = nullptr;
+    TSpeedButton* btNation1 = nullptr;
+    TComboBox* edNation = nullptr;
+    TSpeedButton* btNation2 = nullptr;
+    TComboBox* edSecondNation = nullptr;
+    TRxCalcEdit* edIntA = nullptr;
+    TRxCalcEdit* edIntG = nullptr;
+    TSpeedButton* btClub = nullptr;
+    QLabel* edClub = nullptr;
 
-    // The part sheets' controls: built by InitControls, after a load.
     // Non-Player
     QLabel* edFormation = nullptr;
 
@@ -93,7 +92,8 @@ public:
     int32_t NameTag() const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void BuildEditPanel() override;
+    void PlaceControls() override;
 
 private:
     // The controls of one contract group.
@@ -115,7 +115,6 @@ private:
     TContractGroup BuildContractGroup(QWidget* parent, int number, const char* clubName);
     // `named`: the frame's controls by name.
     void SetFocusOrder(const QHash<QString, QWidget*>& named);
-    void BuildPartSheets();
 
     void ShowSheet(QWidget* sheet, bool visible);
     void ShowClubLine(const TcmStaffRec& r);
@@ -123,7 +122,6 @@ private:
     void ShowContract(const TContractGroup& group, const TcmContractRec& c);
     void SaveContract(const TContractGroup& group, TcmContractRec& c) const;
 
-    bool partSheetsBuilt_ = false;
     TContractGroup mainContract_{};
     TContractGroup secondContract_{};
 

@@ -25,7 +25,11 @@ QFont BoldFont(const QWidget* w) {
 
 } // namespace
 
-TVirtualFrame::TVirtualFrame(QWidget* parent) : QFrame(parent) {
+TVirtualFrame::TVirtualFrame(QWidget* parent) : QFrame(parent) {}
+
+void TVirtualFrame::BuildControls() {
+    if (built_)
+        return;
     BottomPanel = new QWidget(this);
     BottomPanel->setObjectName("BottomPanel");
     ItemsList = new TListBox(BottomPanel);
@@ -61,10 +65,19 @@ TVirtualFrame::TVirtualFrame(QWidget* parent) : QFrame(parent) {
         if (!CopyRefused(this))
             btUpdateClick();
     });
+
+    BuildEditPanel();
+    built_ = true;
+    PlaceControls();
 }
 
 void TVirtualFrame::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
+    if (built_)
+        PlaceControls();
+}
+
+void TVirtualFrame::PlaceControls() {
     const int w = width(), h = height();
     const int left = w / 4;
     BottomPanel->setGeometry(0, 0, left, h);

@@ -15,18 +15,20 @@ class TListBox;
 
 // The common editing frame: the record list with its search box and
 // "View All" on the left, the edit panel with the shown record on the right.
+// Nothing of a frame shows before a savegame has loaded, so its controls are
+// built by BuildControls, in the load; until then they are null.
 class TVirtualFrame : public QFrame {
 public:
     explicit TVirtualFrame(QWidget* parent = nullptr);
 
-    QWidget* EditPanel;
-    QLineEdit* SearchEdit;
-    QWidget* BottomPanel;
-    QPushButton* btLoadAll;
-    QLabel* edId;
-    QLabel* edName;
-    QPushButton* btUpdate;
-    TListBox* ItemsList;
+    QWidget* EditPanel = nullptr;
+    QLineEdit* SearchEdit = nullptr;
+    QWidget* BottomPanel = nullptr;
+    QPushButton* btLoadAll = nullptr;
+    QLabel* edId = nullptr;
+    QLabel* edName = nullptr;
+    QPushButton* btUpdate = nullptr;
+    TListBox* ItemsList = nullptr;
 
     // IndexMap[k] is the record position behind line k of ItemsList.
     std::vector<int32_t> IndexMap;
@@ -34,6 +36,10 @@ public:
     virtual void AddItem(int32_t RecordIndex);
     virtual void ShowItem(int32_t ListIndex);
     virtual void Search();
+
+    // Builds the common controls, then the frame's own, with their bindings;
+    // once, however often it is called.
+    void BuildControls();
 
     void ClearList();
     void HidePanels();
@@ -62,6 +68,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    // The frame's own controls on EditPanel and their bindings, built after
+    // the common ones.
+    virtual void BuildEditPanel() {}
+    // Places the controls that follow the frame's size; runs only once they
+    // are built.
+    virtual void PlaceControls();
+
     // First statement of every ShowItem override: a ShowItem that stops at
     // an error leaves the edit panel hidden, so Save cannot write the record
     // with another record's values.
@@ -79,4 +92,5 @@ protected:
 
 private:
     int32_t shown_ = -1;
+    bool built_ = false;
 };

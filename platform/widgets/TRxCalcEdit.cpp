@@ -79,8 +79,8 @@ private:
 } // namespace
 
 // Built without a text: the first value the program sets, or the edit's
-// first showing, writes it in, so that the hundreds of edits that start-up
-// builds for pages not yet shown lay no text out.
+// first showing, writes it in, so that the hundreds of edits built for
+// pages not yet shown lay no text out.
 TRxCalcEdit::TRxCalcEdit(QWidget* parent, const TSettings& settings)
     : QLineEdit(parent), minValue_(settings.MinValue), maxValue_(settings.MaxValue),
       decimalPlaces_(std::max(settings.DecimalPlaces, 0)), displayFormat_(settings.DisplayFormat),

@@ -1,16 +1,20 @@
 #include "UiTest.h"
 
+#include "ModalWatcher.h"
 #include "TFileStream.h"
 #include "TListBox.h"
+#include "krNationFrame.h"
 #include "krStaffFrame.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 
 #include <functional>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -25,6 +29,41 @@ protected:
         EXPECT_EQ(MainForm->windowTitle(), "Korvane");
     }
 };
+
+// The common frame's controls, which every page has.
+const char* const CommonControls[] = {"EditPanel", "SearchEdit", "BottomPanel", "btLoadAll",
+                                      "edId",      "edName",     "btUpdate",    "ItemsList"};
+
+// Some of each page's own controls, in page order; the staff page's on its
+// "Staff", "Skills" and "Contract(s)" tabs.
+const std::vector<const char*> OwnControls[] = {
+    {"edStrength", "btListNation"},  {"edG0", "edCity"},         {"edAttraction"},
+    {"edImportance", "btListStaff"}, {"edTrain", "btListStaff"}, {"edIntA", "edSkills0", "edWage1"},
+    {"edReputation", "btListClub"},  {"edCap", "btStadium"},
+};
+
+// No frame has a control: none shows before a load has succeeded.
+void ExpectNoFrameControls(const std::vector<TVirtualFrame*>& frames, const char* when) {
+    for (std::size_t k = 0; k < frames.size(); ++k)
+        EXPECT_TRUE(frames[k]->findChildren<QWidget*>().isEmpty()) << when << ", page " << k;
+    for (const char* name : CommonControls)
+        EXPECT_EQ(MainForm->findChild<QWidget*>(name), nullptr) << when << ": " << name;
+    for (const std::vector<const char*>& names : OwnControls)
+        for (const char* name : names)
+            EXPECT_EQ(MainForm->findChild<QWidget*>(name), nullptr) << when << ": " << name;
+}
+
+// Each frame has each of its controls once.
+void ExpectFrameControlsOnce(const std::vector<TVirtualFrame*>& frames, const char* when) {
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        std::vector<const char*> names(std::begin(CommonControls), std::end(CommonControls));
+        names.insert(names.end(), OwnControls[k].begin(), OwnControls[k].end());
+        for (const char* name : names)
+            EXPECT_EQ(frames[k]->findChildren<QWidget*>(name).size(), 1)
+                << when << ", page " << k << ": " << name;
+    }
+    EXPECT_EQ(MainForm->findChildren<QWidget*>("ItemsList").size(), 8) << when;
+}
 
 TEST_F(LoadSequence, ACancelledDialogOrAMissingFileChangesNothing) {
     dialogs->openAnswers.push_back(std::nullopt);
@@ -264,6 +303,83 @@ TEST_F(LoadSequence, AFailedLoadLeavesThePagesHiddenAndALaterOneLoadsAfresh) {
     EXPECT_FALSE(MainForm->MainPageControl->isHidden());
     EXPECT_EQ(cmStaffs.Count, static_cast<int32_t>(world.Staff.size()));
     EXPECT_EQ(cmStaffs.DisplayNames.size(), world.Staff.size());
+}
+
+TEST_F(LoadSequence, StartUpAndALoadThatStopsBeforeItsSetUpBuildNoFrameControl) {
+    const std::vector<TVirtualFrame*> frames = Frames();
+    const QWidget* sheets[] = {MainForm->SheetContinent, MainForm->SheetOfficial,
+                               MainForm->SheetCity,      MainForm->SheetNation,
+                               MainForm->SheetClub,      MainForm->SheetStaff,
+                               MainForm->SheetClubComp,  MainForm->SheetStadium};
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        ASSERT_NE(frames[k], nullptr) << "page " << k;
+        EXPECT_EQ(frames[k]->parentWidget(), sheets[k]) << "page " << k;
+        EXPECT_EQ(MainForm->MainPageControl->indexOf(sheets[k]), static_cast<int>(k));
+    }
+    ExpectNoFrameControls(frames, "at start-up");
+
+    dialogs->openAnswers.push_back(std::nullopt);
+    MainForm->LoadItem->trigger();
+    ExpectNoFrameControls(frames, "after a cancelled dialog");
+
+    SavegameBuilder compressed = GenerateWorld(SmallWorld()).Builder();
+    compressed.HeaderWord = 1;
+    TempSavegame refused(compressed);
+    LoadFile(refused.Path());
+    ExpectNoFrameControls(frames, "after a compressed savegame");
+
+    SavegameBuilder broken = GenerateWorld(SmallWorld()).Builder();
+    broken.Entries[Slot::Stadiums].Size = 0x7FFFFF00u;
+    TempSavegame bad(broken);
+    LoadFile(bad.Path());
+    ASSERT_EQ(MainForm->StatusText(), "Loading Stadiums...");
+    ExpectNoFrameControls(frames, "after the last table failed");
+
+    ModalWatcher about(ModalWatcher::Click("OK"));
+    MainForm->AboutItem->trigger();
+    EXPECT_TRUE(about.Handled());
+    ExpectNoFrameControls(frames, "after About");
+    ExpectNotLoaded();
+    EXPECT_EQ(Frames(), frames);
+}
+
+TEST_F(LoadSequence, TheFirstLoadToReachItsSetUpBuildsTheFramesOnceForTheRun) {
+    // Person 0 cannot be shown: each handler that shows it shows its error once.
+    World world = GenerateWorld(SmallWorld());
+    world.Staff[0].NationIndex = 2;
+    world.Staff[0].BirthDate.Year = 0;
+    world.Nations[2].NumberOfStaff = 30;
+    // A contract naming a person beyond the staff table stops the set-up.
+    World failing = world;
+    failing.Contracts[0].StaffIndex = static_cast<int32_t>(failing.Staff.size());
+
+    const std::vector<TVirtualFrame*> frames = Frames();
+    Load(failing);
+    ASSERT_EQ(Errors(), QStringList{"Range check error."});
+    ASSERT_EQ(MainForm->StatusText(), "Initializing...");
+    ExpectFrameControlsOnce(frames, "after a set-up that failed");
+    const QList<QWidget*> built = MainForm->findChildren<QWidget*>();
+
+    Load(world);
+    ASSERT_EQ(MainForm->StatusText(), "Savegame Loaded.");
+    ExpectFrameControlsOnce(frames, "after the load");
+    EXPECT_EQ(MainForm->findChildren<QWidget*>(), built);
+    EXPECT_EQ(Frames(), frames);
+
+    // The buttons are bound once: one error for one click.
+    dialogs->calls.clear();
+    MainForm->MainPageControl->setCurrentWidget(MainForm->SheetNation);
+    TNationFrame* nation = MainForm->NationFrame;
+    QTest::mouseClick(nation->btLoadAll, Qt::LeftButton);
+    nation->ShowItem(2);
+    ASSERT_EQ(nation->ShownRecord(), 2);
+    QTest::mouseClick(nation->btListStaff, Qt::LeftButton);
+    EXPECT_EQ(Errors(), QStringList{"Invalid argument to date encode."});
+    EXPECT_EQ(MainForm->MainPageControl->currentWidget(), MainForm->SheetNation);
+    dialogs->calls.clear();
+    MainForm->MainPageControl->setCurrentWidget(MainForm->SheetStaff);
+    QTest::mouseClick(MainForm->StaffFrame->btLoadAll, Qt::LeftButton);
+    EXPECT_EQ(Errors(), QStringList{"Invalid argument to date encode."});
 }
 
 TEST_F(LoadSequence, ClosingTheWindowReleasesTheSavegame) {
