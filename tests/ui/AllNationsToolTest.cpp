@@ -93,36 +93,17 @@ TEST_F(AllNationsTool, AFailingWriteIsReportedNotPassedOverInSilence) {
 // The tool writes every nation or none: a file that cannot take them all
 // gets none, and no count is raised in memory either.
 TEST_F(AllNationsTool, ARunTheFileCannotTakeWholeRaisesNoCountAndWritesNothing) {
-    struct Case {
-        const char* what;
-        std::function<void(const TempSavegame&)> change;
-    } cases[] = {
-        // Nations 0, 2 and 3 would still fit.
-        {"shortened to end inside the last nation written",
-         [](const TempSavegame& f) { f.Truncate(cmNations.DataOffset + 290 * 5 + 136); }},
-        {"a copy renamed over it", [](const TempSavegame& f) { f.ReplaceByCopy(); }},
-        {"deleted", [](const TempSavegame& f) { f.Delete(); }},
-    };
-    for (const Case& c : cases) {
+    // Nations 0, 2 and 3 would still fit.
+    for (const FileChange& c : FileChanges("shortened to end inside the last nation written",
+                                           [] { return cmNations.DataOffset + 290 * 5 + 136; })) {
         SCOPED_TRACE(c.what);
         StartUp();
         MainForm->show();
         dialogs->calls.clear();
         Load(world);
         c.change(*file);
-        const std::string open = OpenFileBytes();
-        const bool named = QFile::exists(QString::fromStdString(file->Path()));
-        const std::string atName = named ? file->Bytes() : std::string();
-        RecordingSeam seam;
         dialogs->confirmAnswers.push_back(true);
-        MainForm->OpenAllNationsforManagementItem->trigger();
-
-        EXPECT_EQ(Errors(), QStringList{"Stream write error."});
-        EXPECT_TRUE(seam.Writes.empty());
-        EXPECT_TRUE(SameBytes(OpenFileBytes(), open));
-        if (named) {
-            EXPECT_TRUE(SameBytes(file->Bytes(), atName)) << "the file at its name";
-        }
+        ExpectWritesNothing([] { MainForm->OpenAllNationsforManagementItem->trigger(); });
         const int32_t counts[] = {100, 151, 200, 0, -5, 150};
         for (size_t i = 0; i < 6; ++i)
             EXPECT_EQ(cmNations.Items[i].NumberOfStaff, counts[i]) << "nation " << i;

@@ -122,18 +122,11 @@ TEST_F(OnlyTheOpenedFile, APersonsSaveThatTheFileCannotTakeWholeWritesNoneOfIt) 
     world.Contracts[10].StaffIndex = p;
     world.Contracts[50].StaffIndex = p;
 
-    struct Case {
-        const char* what;
-        std::function<void(const TempSavegame&)> change;
-    } cases[] = {
-        // The player table is the file's last, so the person's own record,
-        // the non-player part, the preference and the contracts still fit.
-        {"shortened to end inside the person's player record",
-         [](const TempSavegame& f) { f.Truncate(cmStaffs.Players.DataOffset + 70 * 70 + 35); }},
-        {"a copy renamed over it", [](const TempSavegame& f) { f.ReplaceByCopy(); }},
-        {"deleted", [](const TempSavegame& f) { f.Delete(); }},
-    };
-    for (const Case& c : cases) {
+    // The player table is the file's last, so the person's own record, the
+    // non-player part, the preference and the contracts still fit.
+    const auto changes = FileChanges("shortened to end inside the person's player record",
+                                     [] { return cmStaffs.Players.DataOffset + 70 * 70 + 35; });
+    for (const FileChange& c : changes) {
         SCOPED_TRACE(c.what);
         StartUp();
         MainForm->show();
@@ -150,19 +143,8 @@ TEST_F(OnlyTheOpenedFile, APersonsSaveThatTheFileCannotTakeWholeWritesNoneOfIt) 
         ASSERT_GE(cmStaffs.SecondContract[p], 0);
 
         c.change(*file);
-        const std::string open = OpenFileBytes();
-        const bool named = QFile::exists(QString::fromStdString(file->Path()));
-        const std::string atName = named ? file->Bytes() : std::string();
-        RecordingSeam seam;
         frame->edIntA->SetValue(4);
-        QTest::mouseClick(frame->btUpdate, Qt::LeftButton);
-
-        EXPECT_EQ(Errors(), QStringList{"Stream write error."});
-        EXPECT_TRUE(seam.Writes.empty());
-        EXPECT_TRUE(SameBytes(OpenFileBytes(), open));
-        if (named) {
-            EXPECT_TRUE(SameBytes(file->Bytes(), atName)) << "the file at its name";
-        }
+        ExpectWritesNothing([frame] { QTest::mouseClick(frame->btUpdate, Qt::LeftButton); });
         EXPECT_EQ(cmStaffs.Items[p].InternationalCaps, 4) << "what Save copied stays in memory";
     }
 }

@@ -9,6 +9,9 @@
 #include "krStadiumFrame.h"
 #include "krStaffFrame.h"
 
+#include "RecordingSeam.h"
+
+#include <QFile>
 #include <QLineEdit>
 
 std::vector<TVirtualFrame*> UiTest::Frames() {
@@ -27,6 +30,28 @@ std::string UiTest::OpenFileBytes() {
     SavegameStream->Seek(0);
     SavegameStream->ReadBuffer(bytes.data(), bytes.size());
     return bytes;
+}
+
+std::vector<UiTest::FileChange> UiTest::FileChanges(const char* cut, std::function<off_t()> cutTo) {
+    return {
+        {cut, [cutTo](const TempSavegame& f) { f.Truncate(cutTo()); }},
+        {"a copy renamed over it", [](const TempSavegame& f) { f.ReplaceByCopy(); }},
+        {"deleted", [](const TempSavegame& f) { f.Delete(); }},
+    };
+}
+
+void UiTest::ExpectWritesNothing(const std::function<void()>& write) {
+    const std::string open = OpenFileBytes();
+    const bool named = QFile::exists(QString::fromStdString(file->Path()));
+    const std::string atName = named ? file->Bytes() : std::string();
+    RecordingSeam seam;
+    write();
+    EXPECT_EQ(Errors(), QStringList{"Stream write error."});
+    EXPECT_TRUE(seam.Writes.empty());
+    EXPECT_TRUE(SameBytes(OpenFileBytes(), open));
+    if (named) {
+        EXPECT_TRUE(SameBytes(file->Bytes(), atName)) << "the file at its name";
+    }
 }
 
 ::testing::AssertionResult UiTest::SameBytes(const std::string& actual,

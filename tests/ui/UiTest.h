@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 // A small world that loads in a blink but has every kind of record.
 inline WorldSpec SmallWorld(uint32_t seed = 7) {
@@ -86,6 +88,17 @@ protected:
     }
     // The bytes of the savegame the program has open, wherever its name now leads.
     static std::string OpenFileBytes();
+    // The ways a savegame stops taking a whole Save after the load: cut to
+    // the size `cutTo` gives once the load has run, a copy renamed over it,
+    // deleted.
+    struct FileChange {
+        const char* what;
+        std::function<void(const TempSavegame&)> change;
+    };
+    static std::vector<FileChange> FileChanges(const char* cut, std::function<off_t()> cutTo);
+    // Runs `write` on the changed file, and expects "Stream write error." and
+    // no byte of the open file, or of the file at its name, changed.
+    void ExpectWritesNothing(const std::function<void()>& write);
     // Equal files, or where they first differ (a whole savegame is too long to print).
     static ::testing::AssertionResult SameBytes(const std::string& actual,
                                                 const std::string& expected);
