@@ -74,9 +74,11 @@ void OpenDropDown(benchmark::State& state, const QString& page, const QString& n
 
 } // namespace
 
-// Every drop-down of the main window's pages, found by starting the program.
+// Every drop-down of the main window's pages, found by starting the program
+// and building its frames as a load does.
 void RegisterDropDownBenchmarks() {
     StartFresh();
+    MainForm->BuildFrames();
     std::vector<std::pair<QString, QString>> boxes;
     QTabWidget* pages = MainForm->MainPageControl;
     for (int k = 0; k < pages->count(); ++k)

@@ -74,6 +74,10 @@ public:
 
     void OpenAllNationsforManagementItemClick();
 
+    // Builds the frames' controls and binds their buttons, once for the run;
+    // the load's set-up calls it, as nothing of a frame shows before.
+    void BuildFrames();
+
     // The status bar's one text: the last one the program set.
     QString StatusText() const;
 
@@ -87,7 +91,6 @@ private:
     void Jump(TVirtualFrame* target, QWidget* sheet, int32_t count, const TSpeedButton* button);
     void ListInto(TVirtualFrame* target, QWidget* sheet, int32_t count,
                   const std::function<bool(int32_t)>& match);
-    void BuildFrames();
     void BindButtons();
 
     // A permanent widget, so that no menu's status tip can clear it.
