@@ -40,6 +40,8 @@ void RegisterScaleBenchmarks() {
                 (std::string(row.name) + "/people:" + std::to_string(people)).c_str(), Scale,
                 row.probe, row.figure, people)
                 ->UseManualTime()
-                ->Iterations(3)
+                // The small world's figures are a few milliseconds, which a
+                // single slow child moves a long way: more of them.
+                ->Iterations(people < BenchmarkPeople ? 9 : 3)
                 ->Unit(benchmark::kMillisecond);
 }
