@@ -10,14 +10,8 @@ namespace {
 // memory checker takes its fresh pages for written bytes: under a sanitizer
 // every array comes from the heap, so that the checks see the arrays of a
 // real savegame's size too.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef KORVANE_ADDRESS_SANITIZER
 constexpr bool MapLargeArrays = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool MapLargeArrays = false;
-#else
-constexpr bool MapLargeArrays = true;
-#endif
 #else
 constexpr bool MapLargeArrays = true;
 #endif

@@ -6,6 +6,16 @@
 #include <type_traits>
 #include <utility>
 
+// Built under AddressSanitizer (gcc says so with __SANITIZE_ADDRESS__,
+// clang through __has_feature).
+#if defined(__SANITIZE_ADDRESS__)
+#define KORVANE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVANE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 // Memory for the record arrays that a load fills from the file. A large
 // array takes all its pages at once, which costs a fraction of taking them
 // one page fault at a time as the read first touches each (the faults are

@@ -105,10 +105,7 @@ void TNationFrame::BuildEditPanel() {
     fields_.Add(edReputation, offsetof(TcmNationRec, Reputation), FieldKind::U16);
 
     // It saves the nation as Save does.
-    Bind(btOpenManage, &QPushButton::clicked, this, [this] {
-        if (!CopyRefused(this))
-            btOpenManageClick();
-    });
+    BindRecordCommand(btOpenManage, [this] { btOpenManageClick(); });
 }
 
 void TNationFrame::PlaceControls() {

@@ -28,8 +28,6 @@ QFont BoldFont(const QWidget* w) {
 TVirtualFrame::TVirtualFrame(QWidget* parent) : QFrame(parent) {}
 
 void TVirtualFrame::BuildControls() {
-    if (built_)
-        return;
     BottomPanel = new QWidget(this);
     BottomPanel->setObjectName("BottomPanel");
     ItemsList = new TListBox(BottomPanel);
@@ -59,16 +57,20 @@ void TVirtualFrame::BuildControls() {
     setTabOrder(SearchEdit, btLoadAll);
     Bind(ItemsList, &TListBox::Click, this, &TVirtualFrame::ItemsListClick);
     Bind(btLoadAll, &QPushButton::clicked, this, [this] { btLoadAllClick(); });
-    // Save copies the panel's edits into the record: never one the user may
-    // not leave, whatever let the focus out of it.
-    Bind(btUpdate, &QPushButton::clicked, this, [this] {
-        if (!CopyRefused(this))
-            btUpdateClick();
-    });
+    BindRecordCommand(btUpdate, [this] { btUpdateClick(); });
 
     BuildEditPanel();
     built_ = true;
     PlaceControls();
+}
+
+// The command copies the panel's edits into the record: never one the user
+// may not leave, whatever let the focus out of it.
+void TVirtualFrame::BindRecordCommand(QPushButton* button, std::function<void()> command) {
+    Bind(button, &QPushButton::clicked, this, [this, command = std::move(command)] {
+        if (!CopyRefused(this))
+            command();
+    });
 }
 
 void TVirtualFrame::resizeEvent(QResizeEvent* event) {

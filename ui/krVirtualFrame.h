@@ -37,8 +37,8 @@ public:
     virtual void ShowItem(int32_t ListIndex);
     virtual void Search();
 
-    // Builds the common controls, then the frame's own, with their bindings;
-    // once, however often it is called.
+    // Builds the common controls, then the frame's own, with their bindings.
+    // The main window calls it once for the run (TMainForm::BuildFrames).
     void BuildControls();
 
     void ClearList();
@@ -74,6 +74,10 @@ protected:
     // Places the controls that follow the frame's size; runs only once they
     // are built.
     virtual void PlaceControls();
+    // Binds a button whose handler copies the frame's edits into its record:
+    // it does not run while one of them holds a typed text outside its
+    // limits, which is refused as on leaving it.
+    void BindRecordCommand(QPushButton* button, std::function<void()> command);
 
     // First statement of every ShowItem override: a ShowItem that stops at
     // an error leaves the edit panel hidden, so Save cannot write the record

@@ -122,14 +122,9 @@ QObject* WindowFocus(const QObject* receiver) {
 
 // The first numeric edit under `scope` that may not be left.
 TRxCalcEdit* RefusingEditUnder(const QObject* scope) {
-    for (QObject* child : scope->children()) {
-        if (!child->isWidgetType())
-            continue;
-        if (auto* edit = qobject_cast<TRxCalcEdit*>(child); edit && edit->RefusesLeaving())
+    for (TRxCalcEdit* edit : scope->findChildren<TRxCalcEdit*>())
+        if (edit->RefusesLeaving())
             return edit;
-        if (TRxCalcEdit* edit = RefusingEditUnder(child))
-            return edit;
-    }
     return nullptr;
 }
 

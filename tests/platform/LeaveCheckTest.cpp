@@ -106,14 +106,11 @@ public:
     }
 
     // Takes the keyboard away from the window, as a glance at another program
-    // does. (Offscreen, a window that closes while active leaves no window
-    // active.)
-    void LookAway(Keyboard keyboard) {
+    // does.
+    void LookAwayFrom(Keyboard keyboard) {
         if (keyboard != Keyboard::Here) {
-            ASSERT_TRUE(ActivateAndWait(&elsewhere));
+            ASSERT_TRUE(LookAway(&elsewhere, keyboard == Keyboard::InAnotherProgram));
         }
-        if (keyboard == Keyboard::InAnotherProgram)
-            elsewhere.hide();
         ASSERT_EQ(window.isActiveWindow(), keyboard == Keyboard::Here);
         ASSERT_EQ(QApplication::activeWindow() == nullptr, keyboard == Keyboard::InAnotherProgram);
         ASSERT_EQ(window.focusWidget(), edit) << "the window keeps its focus widget";
@@ -167,7 +164,7 @@ TEST_P(LeaveAttemptTest, IsRefusedBeforeAnythingRuns) {
             RecordingDialogs dialogs;
             ASSERT_TRUE(ActivateAndWait(&window));
             Type(typed);
-            LookAway(keyboard);
+            LookAwayFrom(keyboard);
             GetParam().leave(*this);
             // Nothing the event loop does later may undo the refusal.
             QTest::qWait(50);

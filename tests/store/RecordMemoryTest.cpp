@@ -1,14 +1,8 @@
 #include "StoreTest.h"
 #include "WorldGenerator.h"
+#include "krRecordMemory.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define KORVANE_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KORVANE_TEST_ASAN 1
-#endif
-#endif
-#ifdef KORVANE_TEST_ASAN
+#ifdef KORVANE_ADDRESS_SANITIZER
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -79,7 +73,7 @@ TEST_F(RecordMemory, AWorldOfRealSizeLoadsIntoGuardedMemory) {
     ASSERT_EQ(cmStaffs.Count, static_cast<int32_t>(world.Staff.size()));
     EXPECT_EQ(std::memcmp(cmStaffs.Items.data(), world.Staff.data(), world.Staff.size() * 110), 0);
     EXPECT_EQ(cmStaffs.DisplayNames.size(), world.Staff.size());
-#ifdef KORVANE_TEST_ASAN
+#ifdef KORVANE_ADDRESS_SANITIZER
     // A block of the sanitizer's heap is one with guard zones around it.
     void* block = nullptr;
     std::size_t blockSize = 0;

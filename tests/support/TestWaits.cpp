@@ -14,6 +14,14 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
     return true;
 }
 
+bool LookAway(QWidget* elsewhere, bool leaveNone) {
+    if (!ActivateAndWait(elsewhere))
+        return false;
+    if (leaveNone)
+        elsewhere->window()->hide();
+    return true;
+}
+
 bool ActivateAndWait(QWidget* widget, int timeoutMs) {
     QWidget* window = widget->window();
     if (!window->isVisible())

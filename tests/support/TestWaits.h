@@ -11,3 +11,8 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 // offscreen platform activates no window by itself after a modal one closes,
 // and key events then reach nothing.
 bool ActivateAndWait(QWidget* widget, int timeoutMs = 5000);
+
+// The user turns to another program: the window of `elsewhere` takes the
+// keyboard; with `leaveNone` it then closes, and offscreen, a window that
+// closes while active leaves no window active. False when it could not.
+bool LookAway(QWidget* elsewhere, bool leaveNone);

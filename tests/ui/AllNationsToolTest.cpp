@@ -3,10 +3,7 @@
 #include "RecordingSeam.h"
 #include "krStore.h"
 
-#include <QFile>
 #include <QMenu>
-
-#include <functional>
 
 namespace {
 

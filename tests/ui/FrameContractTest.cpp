@@ -209,18 +209,10 @@ TEST_P(FrameContract, AListFilledAgainShowsItsFirstLine) {
     EXPECT_EQ(frame->ShownRecord(), 0);
     EXPECT_EQ(topLine(), 0) << "after View All";
 
-    // The letter of the first line that the most lines hold.
-    QChar common;
-    int most = 0;
-    for (const QChar c : list->LineText(0)) {
-        int holding = 0;
-        for (int k = 0; k < list->Count(); ++k)
-            holding += list->LineText(k).contains(c) ? 1 : 0;
-        if (c != ' ' && holding > most) {
-            most = holding;
-            common = c;
-        }
-    }
+    const std::pair<QChar, int> held = MostHeldCharacter(
+        list->LineText(0), list->Count(), [list](int k) { return list->LineText(k); });
+    const QChar common = held.first;
+    const int most = held.second;
     scrollToTheEnd();
     SearchFor(common);
     ASSERT_EQ(list->Count(), most);

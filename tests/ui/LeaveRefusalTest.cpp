@@ -38,10 +38,8 @@ protected:
     QLineEdit elsewhere; // another program's window
 
     // The user glances at another program: no window of this one is active.
-    // (Offscreen, a window that closes while active leaves none active.)
     void LookAway() {
-        ASSERT_TRUE(ActivateAndWait(&elsewhere));
-        elsewhere.hide();
+        ASSERT_TRUE(::LookAway(&elsewhere, true));
         ASSERT_EQ(QApplication::activeWindow(), nullptr);
     }
 

@@ -2,7 +2,6 @@
 
 #include "ModalWatcher.h"
 #include "QtDialogs.h"
-#include "RecordingSeam.h"
 #include "TListBox.h"
 #include "TRxCalcEdit.h"
 #include "krCityFrame.h"

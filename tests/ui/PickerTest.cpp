@@ -247,18 +247,10 @@ TYPED_TEST(PickerTest, AFillShowsTheListFromItsFirstLineAndAReopeningWhereItWasL
         ASSERT_EQ(list->ItemIndex(), list->Count() - 1);
         ASSERT_GT(topLine(), 0);
     };
-    // The letter of the first line that the most lines hold.
-    QChar common;
-    int most = 0;
-    for (const QChar c : TypeParam::Line(0)) {
-        int holding = 0;
-        for (int32_t k = 0; k < TypeParam::Count(); ++k)
-            holding += TypeParam::Line(k).contains(c) ? 1 : 0;
-        if (c != ' ' && holding > most) {
-            most = holding;
-            common = c;
-        }
-    }
+    const std::pair<QChar, int> held =
+        UiTest::MostHeldCharacter(TypeParam::Line(0), TypeParam::Count(), &TypeParam::Line);
+    const QChar common = held.first;
+    const int most = held.second;
 
     int leftAt = -1;
     this->Open([&] {

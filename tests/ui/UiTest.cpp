@@ -25,6 +25,22 @@ void UiTest::SearchFor(TVirtualFrame* frame, const QString& text) {
     QTest::keyClick(frame->SearchEdit, Qt::Key_Return);
 }
 
+std::pair<QChar, int> UiTest::MostHeldCharacter(const QString& first, int count,
+                                                const std::function<QString(int)>& line) {
+    QChar common;
+    int most = 0;
+    for (const QChar c : first) {
+        int holding = 0;
+        for (int k = 0; k < count; ++k)
+            holding += line(k).contains(c) ? 1 : 0;
+        if (c != ' ' && holding > most) {
+            most = holding;
+            common = c;
+        }
+    }
+    return {common, most};
+}
+
 std::string UiTest::OpenFileBytes() {
     std::string bytes(static_cast<size_t>(SavegameStream->Size()), '\0');
     SavegameStream->Seek(0);

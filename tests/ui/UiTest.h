@@ -75,6 +75,10 @@ protected:
     static std::vector<TVirtualFrame*> Frames();
 
     static void SearchFor(TVirtualFrame* frame, const QString& text);
+    // The character of `first` (a blank aside) that the most of `count` lines
+    // hold, and how many lines hold it: a search for it lists that many.
+    static std::pair<QChar, int> MostHeldCharacter(const QString& first, int count,
+                                                   const std::function<QString(int)>& line);
 
     template <typename Rec> static std::string Bytes(const Rec& r) {
         return std::string(reinterpret_cast<const char*>(&r), sizeof r);
